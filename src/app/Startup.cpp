@@ -1,0 +1,45 @@
+#include "app/Startup.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "platform/audio/Resources.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
+#include "scenes/SceneCatalog.h"
+
+const char* DefaultSceneName() { return "Demo"; }
+
+namespace {
+std::filesystem::path ResourceFolder() {
+    // An installed or moved game may point elsewhere; the build's own folder is the default.
+    if (const char* override = std::getenv("POCKET_DUELS_RESOURCES"); override && *override) return override;
+    return PD_RESOURCES_DIR;
+}
+}  // namespace
+
+GameSession::GameSession(const CommandLine& options) {
+    RegisterAllScenes();
+    const std::string scene = options.scene.empty() ? DefaultSceneName() : options.scene;
+    if (!World::IsSceneRegistered(scene)) {
+        std::string known;
+        for (const auto& name : World::RegisteredScenes()) known += (known.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "pocket-duels: unknown scene \"%s\" (scenes: %s)\n", scene.c_str(), known.c_str());
+        return;
+    }
+    if (options.seed) Random::InitState(*options.seed);
+    Resources::SetRoot(ResourceFolder());
+    prefs = SqlitePreferencesStore::Open(options.prefsPath ? std::filesystem::path(*options.prefsPath)
+                                                           : DefaultPreferencesPath());
+    PlayerPrefs::Use(prefs.get());
+    gameWorld = std::make_unique<World>();
+    ready = gameWorld->LoadScene(scene);
+}
+
+GameSession::~GameSession() {
+    gameWorld.reset();  // the scene's OnDestroy may still write preferences
+    PlayerPrefs::Use(nullptr);
+}

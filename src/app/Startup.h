@@ -1,0 +1,28 @@
+#pragma once
+// What every way of running the game sets up: the preferences store, the random seed, the
+// resource folder, the scenes, and the world with its first scene.
+#include <memory>
+
+#include "app/CommandLine.h"
+
+class World;
+class IPreferencesStore;
+
+class GameSession {
+public:
+    explicit GameSession(const CommandLine& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    bool Ready() const { return ready; }  // false: the first scene is unknown (already reported)
+    World& world() { return *gameWorld; }
+
+private:
+    std::unique_ptr<IPreferencesStore> prefs;
+    std::unique_ptr<World> gameWorld;
+    bool ready = false;
+};
+
+// The scene a run starts with when none is named.
+const char* DefaultSceneName();

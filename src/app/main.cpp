@@ -1,0 +1,27 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AutoPlayer.h"
+#include "app/CommandLine.h"
+#include "app/DesktopApp.h"
+#include "app/HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "pocket-duels: %s (see --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        std::puts(UsageText().c_str());
+        return 0;
+    }
+    if (options.headless) {
+        auto player = MakeAutoPlayer(options);
+        return RunHeadless(options, player.get());
+    }
+    return RunDesktop(options);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The base of every game component. The engine calls, in this order for a new component:
+// Awake (once, when its object is first active), OnEnable, then Start once before its first
+// FixedUpdate or Update; every frame FixedUpdate (per physics step), Update and LateUpdate while it
+// is enabled and its object active; OnDisable when that ends; OnDestroy when it is destroyed.
+// UI presses and clicks on its object arrive as OnPress and OnClick.
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);  // copies the tunables only: no owner, schedule or routines
+    ~Component() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnPress(bool /*pressed*/) {}
+    virtual void OnClick() {}
+    virtual void OnDestroy() {}
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    World& world() const;
+    bool enabled() const { return isEnabled; }
+    void SetEnabled(bool value);
+    // Enabled, awake and on an active object: the engine is calling it.
+    bool isActiveAndEnabled() const;
+    const std::string& name() const;
+
+    // Scheduled calls of this component's own methods, by name, in game time.
+    template <class T>
+    void Invoke(const std::string& methodName, void (T::*method)(), float delay) {
+        ScheduleCall(methodName, Bind(method), delay, -1.0f);
+    }
+    template <class T>
+    void InvokeRepeating(const std::string& methodName, void (T::*method)(), float delay, float period) {
+        ScheduleCall(methodName, Bind(method), delay, period < 0.0f ? 0.0f : period);
+    }
+    void CancelInvoke(const std::string& methodName);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& methodName) const;
+    bool IsInvoking() const;
+
+    // Runs the routine now up to its first wait; the engine resumes it from then on.
+    void StartCoroutine(Routine routine);
+    void StartCoroutine(const std::string& routineName, Routine routine);
+    void StopCoroutine(const std::string& routineName);
+    void StopAllCoroutines();
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    template <class T>
+    std::function<void()> Bind(void (T::*method)()) {
+        T* self = static_cast<T*>(this);
+        return [self, method] { (self->*method)(); };
+    }
+    void ScheduleCall(const std::string& methodName, std::function<void()> call, float delay, float period);
+
+    GameObject* owner = nullptr;
+    bool isEnabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableNotified = false;  // OnEnable was called and OnDisable not yet
+};

@@ -1,0 +1,23 @@
+#include "platform/Event.h"
+
+void Event::Raise() const {
+    const std::vector<Handler> snapshot = handlers;
+    for (const Handler& handler : snapshot) {
+        const bool ownerGone = handler.owner.slot != 0 && Object::Find(handler.owner) == nullptr;
+        if (!ownerGone) handler.call();
+    }
+}
+
+Callback Event::AsCallback() const {
+    if (handlers.empty()) return {};
+    return [copy = *this] { copy.Raise(); };
+}
+
+void Event::RemoveLast(ObjectId owner, const HandlerKey& key) {
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+        if (it->owner == owner && it->key == key) {
+            handlers.erase(std::next(it).base());
+            return;
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// An ordered list of handlers without arguments. A handler's identity is its owner and its member
+// function, so unsubscribing removes the most recent subscription of that pair. Raising calls the
+// list as it was when the raise began and skips handlers whose owner has been destroyed meanwhile.
+// Copying an event copies the list of that moment.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "platform/Object.h"
+
+using Callback = std::function<void()>;
+
+class Event {
+public:
+    template <class T>
+    void Subscribe(T* owner, void (T::*method)()) {
+        handlers.push_back({OwnerId(owner), Key(method), [owner, method] { (owner->*method)(); }});
+    }
+    void Subscribe(void (*function)()) { handlers.push_back({{}, Key(function), function}); }
+
+    template <class T>
+    void Unsubscribe(T* owner, void (T::*method)()) {
+        RemoveLast(OwnerId(owner), Key(method));
+    }
+    void Unsubscribe(void (*function)()) { RemoveLast({}, Key(function)); }
+
+    void Raise() const;
+    // The list of this moment, as a callback; an empty event gives an empty callback.
+    Callback AsCallback() const;
+
+    bool IsEmpty() const { return handlers.empty(); }
+    int Count() const { return static_cast<int>(handlers.size()); }
+    void Clear() { handlers.clear(); }
+
+private:
+    using HandlerKey = std::array<unsigned char, 16>;
+    struct Handler {
+        ObjectId owner;
+        HandlerKey key;
+        std::function<void()> call;
+    };
+
+    template <class P>
+    static HandlerKey Key(P pointer) {
+        static_assert(sizeof(P) <= sizeof(HandlerKey));
+        HandlerKey key{};
+        std::memcpy(key.data(), &pointer, sizeof(P));
+        return key;
+    }
+    template <class T>
+    static ObjectId OwnerId(T* owner) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return owner ? static_cast<const Object*>(owner)->Id() : ObjectId{};
+        } else {
+            return {};
+        }
+    }
+    void RemoveLast(ObjectId owner, const HandlerKey& key);
+
+    std::vector<Handler> handlers;
+};

@@ -1,0 +1,51 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/World.h"
+
+GameObject::GameObject(World& world, std::string name) : name(std::move(name)), home(&world), ownTransform(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
+    Component& c = *component;
+    c.owner = this;
+    components.push_back(std::move(component));
+    cloners.push_back(std::move(cloner));
+    home->OnComponentAdded(c);
+}
+
+void GameObject::SetActive(bool value) {
+    if (!IsAlive() || isActiveSelf == value) return;
+    isActiveSelf = value;
+    RefreshActive(parentObject ? parentObject->isActiveInHierarchy : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool now = parentActive && isActiveSelf;
+    if (now == isActiveInHierarchy) return;
+    isActiveInHierarchy = now;
+    // Parents hear of activation before their children, and of deactivation after them.
+    if (now) home->NotifyActiveChanged(*this, true);
+    for (GameObject* child : childObjects) child->RefreshActive(now);
+    if (!now) home->NotifyActiveChanged(*this, false);
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+    if (newParent == parentObject || newParent == this) return;
+    for (GameObject* p = newParent; p; p = p->parentObject) {
+        if (p == this) return;  // would make a cycle
+    }
+    if (parentObject) std::erase(parentObject->childObjects, this);
+    parentObject = newParent;
+    if (newParent) newParent->childObjects.push_back(this);
+    RefreshActive(newParent ? newParent->isActiveInHierarchy : true);
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (GameObject* child : childObjects) {
+        if (child->name == childName && child->IsAlive()) return child;
+    }
+    return nullptr;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a transform, components and children. The world
+// owns every object; parent and children are relations between objects of that world.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Transform.h"
+
+class World;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+
+    bool IsGameObject() const override { return true; }
+
+    std::string name;
+    std::string tag = "Untagged";
+    bool CompareTag(const std::string& value) const { return tag == value; }
+
+    Transform& transform() { return ownTransform; }
+    const Transform& transform() const { return ownTransform; }
+    World& world() const { return *home; }
+
+    bool activeSelf() const { return isActiveSelf; }
+    bool activeInHierarchy() const { return isActiveInHierarchy; }
+    void SetActive(bool value);
+
+    GameObject* parent() const { return parentObject; }
+    const std::vector<GameObject*>& children() const { return childObjects; }
+    void SetParent(GameObject* newParent);
+    GameObject* FindChild(const std::string& childName) const;
+
+    template <class T>
+    T& AddComponent() {
+        auto component = std::make_unique<T>();
+        T& ref = *component;
+        Cloner cloner;
+        if constexpr (std::is_copy_constructible_v<T>) {
+            cloner = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
+        Attach(std::move(component), std::move(cloner));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (T* own = GetComponent<T>()) return own;
+        for (GameObject* child : childObjects) {
+            if (T* found = child->GetComponentInChildren<T>()) return found;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+private:
+    friend class World;
+    using Cloner = std::function<std::unique_ptr<Component>(const Component&)>;
+
+    void Attach(std::unique_ptr<Component> component, Cloner cloner);
+    void RefreshActive(bool parentActive);
+
+    World* home;
+    Transform ownTransform;
+    bool isActiveSelf = true;
+    bool isActiveInHierarchy = true;
+    bool keepOnLoad = false;
+    GameObject* parentObject = nullptr;
+    std::vector<GameObject*> childObjects;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<Cloner> cloners;  // one per component: how to copy it when the object is cloned
+};

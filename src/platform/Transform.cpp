@@ -1,0 +1,95 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/GameObject.h"
+
+glm::quat Euler(float x, float y, float z) {
+    const glm::quat qx = glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(glm::radians(z), glm::vec3(0, 0, 1));
+    return glm::normalize(qy * qx * qz);
+}
+
+glm::quat Euler(const glm::vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+
+float NormalizeAngle(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a < 0.0f) a += 360.0f;
+    if (a >= 360.0f) a -= 360.0f;  // fmod of a tiny negative number rounds up to 360
+    return a;
+}
+
+glm::vec3 ToEulerAngles(const glm::quat& rotation) {
+    // R = Ry * Rx * Rz; glm matrices are indexed [column][row].
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    auto r = [&](int row, int col) { return m[col][row]; };
+    const float sinX = std::clamp(-r(1, 2), -1.0f, 1.0f);
+    float x, y, z;
+    if (std::abs(sinX) > 0.99999f) {
+        x = std::asin(sinX);
+        y = std::atan2(-r(2, 0), r(0, 0));
+        z = 0.0f;
+    } else {
+        x = std::asin(sinX);
+        y = std::atan2(r(0, 2), r(2, 2));
+        z = std::atan2(r(1, 0), r(1, 1));
+    }
+    return {NormalizeAngle(glm::degrees(x)), NormalizeAngle(glm::degrees(y)), NormalizeAngle(glm::degrees(z))};
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = owner->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) *
+                      glm::scale(glm::mat4(1.0f), localScl);
+    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
+    return local;
+}
+
+glm::vec3 Transform::position() const {
+    if (Transform* p = parent()) return p->TransformPoint(localPos);
+    return localPos;
+}
+
+void Transform::SetPosition(const glm::vec3& value) {
+    if (Transform* p = parent()) {
+        localPos = p->InverseTransformPoint(value);
+    } else {
+        localPos = value;
+    }
+}
+
+glm::quat Transform::rotation() const {
+    if (Transform* p = parent()) return p->rotation() * localRot;
+    return localRot;
+}
+
+void Transform::SetRotation(const glm::quat& value) {
+    if (Transform* p = parent()) {
+        localRot = glm::normalize(glm::inverse(p->rotation()) * value);
+    } else {
+        localRot = glm::normalize(value);
+    }
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    const glm::vec3 direction = target - position();
+    if (glm::length(direction) < 1e-6f) return;
+    SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
+}

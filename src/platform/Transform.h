@@ -1,0 +1,55 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent. Euler angles are in
+// degrees and applied z, then x, then y; they read back normalised to 0 up to 360.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+class GameObject;
+
+glm::quat Euler(float x, float y, float z);
+glm::quat Euler(const glm::vec3& degrees);
+glm::vec3 ToEulerAngles(const glm::quat& rotation);
+float NormalizeAngle(float degrees);
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner(&owner) {}
+
+    GameObject& gameObject() const { return *owner; }
+    Transform* parent() const;
+
+    const glm::vec3& localPosition() const { return localPos; }
+    void SetLocalPosition(const glm::vec3& value) { localPos = value; }
+    const glm::quat& localRotation() const { return localRot; }
+    void SetLocalRotation(const glm::quat& value) { localRot = glm::normalize(value); }
+    const glm::vec3& localScale() const { return localScl; }
+    void SetLocalScale(const glm::vec3& value) { localScl = value; }
+    glm::vec3 localEulerAngles() const { return ToEulerAngles(localRot); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { localRot = Euler(degrees); }
+
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& value);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& value);
+    glm::vec3 eulerAngles() const { return ToEulerAngles(rotation()); }
+    void SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+    glm::vec3 forward() const { return TransformDirection({0, 0, 1}); }
+    glm::vec3 up() const { return TransformDirection({0, 1, 0}); }
+    glm::vec3 right() const { return TransformDirection({1, 0, 0}); }
+
+    void Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
+    // Turns about the object's own axes, like rotating by Euler(degrees) after the current rotation.
+    void Rotate(const glm::vec3& degrees) { localRot = glm::normalize(localRot * Euler(degrees)); }
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+
+private:
+    GameObject* owner;
+    glm::vec3 localPos{0.0f};
+    glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScl{1.0f};
+};

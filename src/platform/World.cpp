@@ -1,0 +1,431 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Debug.h"
+
+namespace {
+std::vector<World*>& AliveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
+std::map<std::string, World::SceneBuilder>& SceneRegistry() {
+    static std::map<std::string, World::SceneBuilder> registry;
+    return registry;
+}
+}  // namespace
+
+World::World() : previousCurrent(nullptr) { AliveWorlds().push_back(this); }
+
+World::~World() {
+    // Tear down as a scene unload would, so that every OnDestroy runs while the world still exists.
+    for (auto& object : objects) {
+        if (object && object->parent() == nullptr) Destroy(object.get());
+    }
+    delayedDestroys.clear();
+    DestroyMarked();
+    std::erase(AliveWorlds(), this);
+}
+
+World* World::Current() { return AliveWorlds().empty() ? nullptr : AliveWorlds().back(); }
+
+// ---- frame -------------------------------------------------------------------------------------
+
+void World::Step(float realDeltaTime) {
+    if (realDeltaTime < 0.0f) realDeltaTime = 0.0f;
+    clock.unscaledDeltaTime = realDeltaTime;
+    clock.realtimeSinceStartup += realDeltaTime;
+    clock.deltaTime = std::min(realDeltaTime, clock.maximumDeltaTime) * std::max(clock.timeScale, 0.0f);
+    clock.time += clock.deltaTime;
+    clock.frameCount++;
+
+    SwapInFinishedLoad(realDeltaTime);
+    RunStarts();
+    RunFixedSteps();
+    ForEachRunning([](Component& c) { c.Update(); });
+    schedule.RunDue(clock.time);
+    ResumeRoutines(false);
+    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ResumeRoutines(true);
+    DestroyMarked();
+    Compact();
+    input.EndFrame();
+}
+
+template <class F>
+void World::ForEachRunning(F&& call) {
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->started && c->isEnabled && c->IsAlive() && c->owner->activeInHierarchy()) call(*c);
+    }
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < pendingStart.size(); ++i) {
+        Component* c = pendingStart[i];
+        if (!c || c->started || !c->isActiveAndEnabled()) continue;
+        c->started = true;
+        c->Start();
+    }
+    pendingStart.clear();
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator += clock.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator >= clock.fixedDeltaTime && clock.fixedDeltaTime > 0.0f) {
+        if (steps == clock.maxFixedStepsPerFrame) {
+            fixedAccumulator = 0.0f;  // drop the backlog rather than spiral
+            break;
+        }
+        clock.inFixedStep = true;
+        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        if (physics) physics->Step(clock.fixedDeltaTime);
+        clock.inFixedStep = false;
+        fixedAccumulator -= clock.fixedDeltaTime;
+        ++steps;
+    }
+}
+
+// ---- lifecycle ---------------------------------------------------------------------------------
+
+void World::OnComponentAdded(Component& component) {
+    components.push_back(&component);
+    if (!building) WakeIfActive(component);
+}
+
+void World::WakeIfActive(Component& c) {
+    if (building || !c.IsAlive() || !c.owner->activeInHierarchy()) return;
+    if (!c.awoken) {
+        c.awoken = true;
+        c.Awake();
+    }
+    if (c.isEnabled && !c.enableNotified && c.IsAlive() && c.owner->activeInHierarchy()) {
+        c.enableNotified = true;
+        c.OnEnable();
+        if (!c.started) pendingStart.push_back(&c);
+    }
+}
+
+void World::NotifyActiveChanged(GameObject& object, bool active) {
+    if (building) return;
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (active) {
+            WakeIfActive(c);
+        } else {
+            StopRoutines(c.Id(), nullptr);
+            if (c.enableNotified) {
+                c.enableNotified = false;
+                c.OnDisable();
+            }
+        }
+    }
+}
+
+void World::WakeAll(std::size_t firstObject) {
+    for (std::size_t i = firstObject; i < objects.size(); ++i) {
+        GameObject* object = objects[i].get();
+        if (!object || !object->IsAlive() || !object->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < object->components.size(); ++k) WakeIfActive(*object->components[k]);
+    }
+}
+
+// ---- objects -----------------------------------------------------------------------------------
+
+GameObject& World::CreateGameObject(const std::string& name, GameObject* parent) {
+    objects.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject& object = *objects.back();
+    if (parent) object.SetParent(parent);
+    return object;
+}
+
+namespace {
+void CopyTree(World& world, const GameObject& original, GameObject* parent, std::vector<GameObject*>& made,
+              const std::function<void(GameObject&, const GameObject&)>& copyComponents) {
+    GameObject& copy = world.CreateGameObject(original.name, parent);
+    made.push_back(&copy);
+    copy.tag = original.tag;
+    copy.transform().SetLocalPosition(original.transform().localPosition());
+    copy.transform().SetLocalRotation(original.transform().localRotation());
+    copy.transform().SetLocalScale(original.transform().localScale());
+    if (!original.activeSelf()) copy.SetActive(false);
+    copyComponents(copy, original);
+    for (GameObject* child : original.children()) {
+        if (child->IsAlive()) CopyTree(world, *child, &copy, made, copyComponents);
+    }
+}
+}  // namespace
+
+GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
+    if (!original.IsAlive()) {
+        Debug::LogError("Instantiate: the template object is destroyed");
+        return nullptr;
+    }
+    const bool wasBuilding = building;
+    building = true;  // the copy wakes only once it is whole
+    std::vector<GameObject*> made;
+    CopyTree(*this, original, parent, made, [](GameObject& copy, const GameObject& from) {
+        for (std::size_t i = 0; i < from.components.size(); ++i) {
+            const Component& c = *from.components[i];
+            if (!c.IsAlive()) continue;
+            if (!from.cloners[i]) {
+                Debug::LogError("Instantiate: a component of " + from.name + " cannot be copied; skipped");
+                continue;
+            }
+            copy.Attach(from.cloners[i](c), from.cloners[i]);
+        }
+    });
+    building = wasBuilding;
+    if (!building) {
+        for (GameObject* object : made) {
+            if (!object->activeInHierarchy()) continue;
+            for (std::size_t k = 0; k < object->components.size(); ++k) WakeIfActive(*object->components[k]);
+        }
+    }
+    return made.front();
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay > 0.0f) {
+        delayedDestroys.push_back({object->Id(), clock.time + delay});
+        return;
+    }
+    markedForDestroy.push_back(object);
+    if (object->IsGameObject()) {
+        // The whole subtree reads as absent at once; its memory goes at the end of the frame.
+        std::vector<GameObject*> stack{static_cast<GameObject*>(object)};
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            go->MarkDestroyed();
+            for (auto& c : go->components) c->MarkDestroyed();
+            for (GameObject* child : go->childObjects) stack.push_back(child);
+        }
+    } else {
+        static_cast<Component*>(object)->MarkDestroyed();
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    root->keepOnLoad = true;
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (const auto& o : objects) {
+        if (o && o->IsAlive() && o->activeInHierarchy() && o->name == name) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (const auto& o : objects) {
+        if (o && o->IsAlive() && o->activeInHierarchy() && o->tag == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects) {
+        if (o && o->IsAlive() && o->activeInHierarchy() && o->tag == tag) found.push_back(o.get());
+    }
+    return found;
+}
+
+// ---- destruction -------------------------------------------------------------------------------
+
+void World::DestroyMarked() {
+    for (std::size_t i = 0; i < delayedDestroys.size();) {
+        if (delayedDestroys[i].due <= clock.time) {
+            Object* target = Object::Find(delayedDestroys[i].target);
+            delayedDestroys.erase(delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+            Destroy(target);
+        } else {
+            ++i;
+        }
+    }
+    while (!markedForDestroy.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(markedForDestroy);
+        for (Object* object : batch) {
+            if (object->IsGameObject()) {
+                DestroyNow(*static_cast<GameObject*>(object));
+            } else {
+                DestroyComponentNow(*static_cast<Component*>(object));
+            }
+        }
+    }
+}
+
+void World::ReleaseComponent(Component& c) {
+    StopRoutines(c.Id(), nullptr);
+    schedule.CancelAll(c.Id());
+    if (c.enableNotified) {
+        c.enableNotified = false;
+        c.OnDisable();
+    }
+    if (c.awoken) c.OnDestroy();
+    std::replace(components.begin(), components.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(pendingStart.begin(), pendingStart.end(), &c, static_cast<Component*>(nullptr));
+    needsCompact = true;
+}
+
+void World::DestroyComponentNow(Component& component) {
+    GameObject& owner = component.gameObject();
+    auto it = std::find_if(owner.components.begin(), owner.components.end(),
+                           [&](const auto& c) { return c.get() == &component; });
+    if (it == owner.components.end()) return;  // gone with its object already
+    ReleaseComponent(component);
+    const auto index = it - owner.components.begin();
+    owner.cloners.erase(owner.cloners.begin() + index);
+    owner.components.erase(it);
+}
+
+void World::DestroyNow(GameObject& object) {
+    auto self = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == &object; });
+    if (self == objects.end()) return;  // already gone: destroyed twice in one frame
+    const std::vector<GameObject*> children = object.childObjects;
+    for (GameObject* child : children) DestroyNow(*child);
+    for (auto& c : object.components) ReleaseComponent(*c);
+    if (object.parentObject) std::erase(object.parentObject->childObjects, &object);
+    object.parentObject = nullptr;
+    self = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == &object; });
+    objects.erase(self);
+}
+
+void World::Compact() {
+    if (!needsCompact) return;
+    std::erase(components, nullptr);
+    needsCompact = false;
+}
+
+// ---- routines ----------------------------------------------------------------------------------
+
+void World::StartRoutine(Component& owner, const std::string& name, Routine routine) {
+    routines.push_back({owner.Id(), name, routine.Release()});
+    Resume(routines.back());
+}
+
+bool World::Resume(RunningRoutine& entry) {
+    // Copy what we need: the vector may grow while the routine runs.
+    const Routine::Handle handle = entry.handle;
+    const std::size_t index = static_cast<std::size_t>(&entry - routines.data());
+    handle.promise().wait = {};
+    resuming.push_back(handle.address());
+    handle.resume();
+    resuming.pop_back();
+    RunningRoutine& after = routines[index];
+    if (handle.done() || after.stopped) {
+        handle.destroy();
+        after.handle = {};
+        after.stopped = true;
+        return false;
+    }
+    if (handle.promise().wait.kind == WaitKind::NextFrame) handle.promise().wait.frame = clock.frameCount;
+    return true;
+}
+
+void World::ResumeRoutines(bool endOfFrame) {
+    const std::size_t count = routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RunningRoutine& entry = routines[i];
+        if (entry.stopped) continue;
+        if (Object::Find(entry.owner) == nullptr) {
+            StopRoutines(entry.owner, nullptr);
+            continue;
+        }
+        const RoutineWait& wait = entry.handle.promise().wait;
+        bool ready = false;
+        switch (wait.kind) {
+            case WaitKind::None: ready = !endOfFrame; break;
+            case WaitKind::Seconds: ready = !endOfFrame && clock.time >= wait.resumeAt; break;
+            case WaitKind::NextFrame: ready = !endOfFrame && clock.frameCount > wait.frame; break;
+            case WaitKind::Until: ready = !endOfFrame && wait.condition && wait.condition(); break;
+            case WaitKind::EndOfFrame: ready = endOfFrame; break;
+        }
+        if (ready) Resume(routines[i]);
+    }
+    std::erase_if(routines, [](const RunningRoutine& r) { return r.stopped && !r.handle; });
+}
+
+void World::StopRoutines(ObjectId owner, const std::string* name) {
+    for (RunningRoutine& r : routines) {
+        if (r.stopped || !(r.owner == owner) || (name && r.name != *name)) continue;
+        r.stopped = true;
+        // A routine that stops itself is still on the stack: it is destroyed once it yields.
+        if (r.handle && r.handle.done() == false && std::find(resuming.begin(), resuming.end(), r.handle.address()) == resuming.end()) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    }
+}
+
+// ---- scenes ------------------------------------------------------------------------------------
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }
+
+bool World::IsSceneRegistered(const std::string& name) { return SceneRegistry().count(name) > 0; }
+
+std::vector<std::string> World::RegisteredScenes() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : SceneRegistry()) names.push_back(name);
+    return names;
+}
+
+bool World::LoadScene(const std::string& name) {
+    auto it = SceneRegistry().find(name);
+    if (it == SceneRegistry().end()) {
+        Debug::LogError("scene loading: no scene named \"" + name + "\" is registered");
+        return false;
+    }
+    UnloadScene();
+    sceneName = name;
+    const std::size_t first = objects.size();
+    building = true;
+    it->second(*this);
+    building = false;
+    WakeAll(first);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!IsSceneRegistered(name)) {
+        Debug::LogError("scene loading: no scene named \"" + name + "\" is registered");
+        operation->isDone = true;
+        return operation;
+    }
+    if (pendingLoad) {
+        Debug::LogWarning("scene loading: \"" + pendingLoad->name + "\" is still loading; \"" + name + "\" is ignored");
+        return pendingLoad->operation;
+    }
+    pendingLoad = std::make_unique<PendingLoad>(PendingLoad{name, operation, sceneLoadSeconds});
+    return operation;
+}
+
+void World::SwapInFinishedLoad(float realDeltaTime) {
+    if (!pendingLoad) return;
+    pendingLoad->remaining -= realDeltaTime;
+    const float total = std::max(sceneLoadSeconds, 1e-6f);
+    pendingLoad->operation->progress = std::clamp(1.0f - pendingLoad->remaining / total, 0.0f, 0.9f);
+    if (pendingLoad->remaining > 0.0f) return;
+    std::unique_ptr<PendingLoad> done = std::move(pendingLoad);
+    LoadScene(done->name);
+    done->operation->progress = 1.0f;
+    done->operation->isDone = true;
+}
+
+void World::UnloadScene() {
+    for (auto& object : objects) {
+        if (object && object->parent() == nullptr && !object->keepOnLoad) Destroy(object.get());
+    }
+    DestroyMarked();
+    Compact();
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The engine instance: the objects of the loaded scene (and those kept across loads), the clocks,
+// the scheduler, the running routines, input and scene loading. One frame, in order:
+//   a finished scene load is swapped in; Start of new components; fixed steps while the scaled
+//   time allows (FixedUpdate, then physics), capped so that a long frame cannot spiral; Update;
+//   scheduled calls that came due; routines whose wait is over; LateUpdate; end-of-frame routines;
+//   deferred destruction; input edges are cleared. Then a frontend draws.
+// At time scale 0 no fixed step runs, nothing scheduled comes due and no routine wait runs down;
+// real time goes on for the UI.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Scheduler.h"
+
+class IPhysicsWorld {
+public:
+    virtual ~IPhysicsWorld() = default;
+    virtual void Step(float fixedDeltaTime) = 0;
+};
+
+struct Clock {
+    double time = 0.0;              // game time since start, seconds
+    double realtimeSinceStartup = 0.0;
+    float deltaTime = 0.0f;         // scaled frame time
+    float unscaledDeltaTime = 0.0f;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;  // a longer frame counts as this long in game time
+    int maxFixedStepsPerFrame = 8;
+    float timeScale = 1.0f;
+    long long frameCount = 0;
+    bool inFixedStep = false;
+};
+
+class AsyncOperation {
+public:
+    bool isDone = false;
+    float progress = 0.0f;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that the static facades (Time, Input, SceneManager, ...) act on: the newest alive.
+    static World* Current();
+
+    void Step(float realDeltaTime);
+    Clock clock;
+    InputState input;
+    IPhysicsWorld* physics = nullptr;
+    bool screenNeverSleeps = false;
+    float sceneLoadSeconds = 0.25f;  // real time an asynchronous load takes
+
+    // Objects.
+    GameObject& CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    void Destroy(Object* object, float delay = 0.0f);
+    void DontDestroyOnLoad(GameObject& object);
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components) {
+            if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && t->gameObject().activeInHierarchy()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (Component* c : components) {
+            if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && t->gameObject().activeInHierarchy()) found.push_back(t);
+        }
+        return found;
+    }
+    // Every object, in creation order (roots and children alike).
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+
+    // Scenes.
+    using SceneBuilder = std::function<void(World&)>;
+    static void RegisterScene(const std::string& name, SceneBuilder builder);
+    static bool IsSceneRegistered(const std::string& name);
+    static std::vector<std::string> RegisteredScenes();
+    // Builds the scene at once (at start-up); false and an error line when it is not registered.
+    bool LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    bool IsLoadingScene() const { return pendingLoad != nullptr; }
+    const std::string& activeSceneName() const { return sceneName; }
+    // While a builder runs, components get no callbacks; they are woken together when it ends,
+    // so that every tunable is set before Awake.
+    bool IsBuilding() const { return building; }
+
+    // Called by GameObject and Component.
+    void OnComponentAdded(Component& component);
+    void WakeIfActive(Component& component);
+    void NotifyActiveChanged(GameObject& object, bool active);
+    void StartRoutine(Component& owner, const std::string& name, Routine routine);
+    void StopRoutines(ObjectId owner, const std::string* name);
+    Scheduler& scheduler() { return schedule; }
+
+private:
+    struct RunningRoutine {
+        ObjectId owner;
+        std::string name;
+        Routine::Handle handle;
+        bool stopped = false;
+    };
+    struct DelayedDestroy {
+        ObjectId target;
+        double due;
+    };
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+        float remaining;
+    };
+
+    void SwapInFinishedLoad(float realDeltaTime);
+    void UnloadScene();
+    void WakeAll(std::size_t firstObject);
+    void RunStarts();
+    void RunFixedSteps();
+    template <class F>
+    void ForEachRunning(F&& call);
+    void ResumeRoutines(bool endOfFrame);
+    bool Resume(RunningRoutine& routine);
+    void DestroyMarked();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ReleaseComponent(Component& component);
+    void Compact();
+
+    World* previousCurrent;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> components;  // every component, in creation order
+    std::vector<Component*> pendingStart;
+    std::vector<Object*> markedForDestroy;
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::vector<RunningRoutine> routines;
+    std::vector<void*> resuming;  // routines on the stack right now, innermost last
+    Scheduler schedule;
+    std::unique_ptr<PendingLoad> pendingLoad;
+    std::string sceneName;
+    bool building = false;
+    bool needsCompact = false;
+    float fixedAccumulator = 0.0f;
+};

@@ -1,0 +1,54 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Time.h"
+
+std::uint64_t AudioSource::NextVoiceId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+void AudioSource::Play() {
+    if (!clip) return;
+    playing = true;
+    mainPosition = 0.0;
+    mainId = NextVoiceId();
+}
+
+void AudioSource::Stop() {
+    playing = false;
+    mainPosition = 0.0;
+    oneShots.clear();
+}
+
+void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
+    if (!oneShot) return;
+    oneShots.push_back({NextVoiceId(), oneShot, 0.0, volumeScale});
+}
+
+std::vector<AudioVoice> AudioSource::Voices() const {
+    std::vector<AudioVoice> voices;
+    if (playing && clip) voices.push_back({mainId, clip, mainPosition, 1.0f, loop});
+    for (const OneShot& shot : oneShots) voices.push_back({shot.id, shot.clip, shot.position, shot.volumeScale, false});
+    return voices;
+}
+
+void AudioSource::Update() {
+    const double step = static_cast<double>(Time::unscaledDeltaTime()) * std::max(pitch, 0.0f);
+    if (playing && clip) {
+        mainPosition += step;
+        const double length = clip->length();
+        if (mainPosition >= length) {
+            if (loop && length > 0.0) {
+                mainPosition = std::fmod(mainPosition, length);
+            } else {
+                playing = false;
+                mainPosition = 0.0;
+            }
+        }
+    }
+    for (OneShot& shot : oneShots) shot.position += step;
+    std::erase_if(oneShots, [](const OneShot& s) { return s.position >= s.clip->length(); });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A sound source: plays one clip (looping or not) and any number of overlapping one-shots, with
+// its own volume, pitch and mute flag. Its playing state follows real time, as sound does while
+// the game is paused; a frontend mixes what `Voices()` lists.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+
+struct AudioVoice {
+    std::uint64_t id;       // new id: a new playback from the start
+    AudioClipPtr clip;
+    double position;        // seconds into the clip
+    float volumeScale;
+    bool loop;
+};
+
+class AudioSource : public Component {
+public:
+    AudioClipPtr clip;
+    bool loop = false;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool mute = false;
+
+    void Play();
+    void Stop();
+    void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
+    bool isPlaying() const { return playing; }
+    double time() const { return mainPosition; }
+
+    std::vector<AudioVoice> Voices() const;
+    void Update() override;
+
+private:
+    struct OneShot {
+        std::uint64_t id;
+        AudioClipPtr clip;
+        double position;
+        float volumeScale;
+    };
+    static std::uint64_t NextVoiceId();
+
+    bool playing = false;
+    std::uint64_t mainId = 0;
+    double mainPosition = 0.0;
+    std::vector<OneShot> oneShots;
+};

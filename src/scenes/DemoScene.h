@@ -1,0 +1,3 @@
+#pragma once
+// A small scene that shows the engine at work: a label counting game seconds, a spinning badge.
+void RegisterDemoScene();

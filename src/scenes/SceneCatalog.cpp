@@ -1,0 +1,10 @@
+#include "scenes/SceneCatalog.h"
+
+#include "scenes/DemoScene.h"
+
+void RegisterAllScenes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterDemoScene();
+}
