@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <thread>
 
 #include "platform/Debug.h"
 
@@ -18,22 +21,66 @@ Application::UrlOpener& Opener() {
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    // The prefix is lower case; std::equal hands its characters over first.
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char wanted, char given) {
+        return std::tolower(static_cast<unsigned char>(given)) == wanted;
+    });
+}
+
+// Where the host begins, or npos for anything but an http or https link.
+std::size_t HostStart(const std::string& url) {
+    if (StartsWithNoCase(url, "https://")) return 8;
+    if (StartsWithNoCase(url, "http://")) return 7;
+    return std::string::npos;
+}
+
+// "user@host:port" without the user and the port must leave a host.
+bool HasHost(const std::string& url, std::size_t start) {
+    const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    std::string authority = url.substr(start, end - start);
+    if (const auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    if (!authority.empty() && authority.front() == '[') {
+        const auto close = authority.find(']');
+        return close != std::string::npos && close > 1;
+    }
+    return !authority.empty() && authority.front() != ':';
+}
+
+bool IsClean(const std::string& url) {
+    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
+// A refused link is echoed into the log; its control characters must not start lines of their own.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+void Reap(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
 }
 }  // namespace
 
 bool Application::IsOpenableUrl(const std::string& url) {
-    const bool schemeOk = StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://");
-    const auto hostStart = url.find("//") + 2;
-    const bool hasHost = schemeOk && url.size() > hostStart && url[hostStart] != '/';
-    const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
-    return hasHost && clean;
+    const std::size_t hostStart = HostStart(url);
+    return hostStart != std::string::npos && IsClean(url) && HasHost(url, hostStart);
 }
 
 void Application::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        Debug::LogError("OpenURL: refused to open \"" + url + "\": only http and https links are opened");
+        Debug::LogError("OpenURL: refused to open \"" + Printable(url) +
+                        "\": only http and https links with a host are opened");
         return;
     }
     const bool opened = Opener() ? Opener()(url) : OpenWithSystem(url);
@@ -52,8 +99,7 @@ bool Application::OpenWithSystem(const std::string& url) {
     char* argv[] = {program.data(), link.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
-    // xdg-open hands the link to the browser and returns; reap it so that no zombie stays behind.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Some openers stay until the browser closes; the frame loop must not wait for that.
+    std::thread(Reap, pid).detach();
+    return true;
 }

@@ -1,0 +1,19 @@
+#pragma once
+// A button that opens a web link. Each platform has its own link and its own flag; this build
+// reads the android pair and hides the button where that flag is off.
+#include <string>
+
+#include "platform/Component.h"
+
+class OpenUrl : public Component {
+public:
+    std::string andoidURL;
+    std::string iosURL;
+    std::string wp8URL;
+    bool android = true;
+    bool IOS = true;
+    bool WP8 = true;
+
+    void Start() override;
+    void OnClick() override;
+};
