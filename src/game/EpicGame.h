@@ -1,0 +1,132 @@
+#pragma once
+// The controller of one mini-game scene: opens a game on the menu's choices, runs the start
+// countdown, keeps the bookkeeping of the scene's game type, and ends the game when a duel reports
+// its winner. Game time stands still (time scale 0) while the menu shows and after game over.
+#include <string>
+#include <vector>
+
+#include "game/FieldCheck.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISlider.h"
+#include "platform/ui/UISprite.h"
+
+class ArmControll;
+class BestScore;
+
+enum class GameType : std::int32_t { None = 0, CollectedItem = 1, LimitedFuel = 2, Checkpoints = 3 };
+enum class SpaceType : std::int32_t { space2D = 0, space3D = 1, space2D_and_space3D = 2 };
+
+class EpicGame : public Component {
+public:
+    static Ref<EpicGame> Instance;
+
+    // Scene data.
+    GameType gameType = GameType::None;
+    SpaceType spaceType = SpaceType::space2D;
+    bool isStart = false;
+    bool isOneCarController = false;
+    Ref<GameObject> carDummy;
+    std::vector<Ref<GameObject>> placeModels;
+    int numberScope = 0;
+    float HP = 0.0f;
+    bool isCountdown = false;
+    float timerCountdown = 0.0f;
+    Ref<UISprite> countdownSprite;
+    Ref<TweenScale> countdownScale;
+    std::vector<Sprite> countdown;
+    std::vector<AudioClipPtr> countDownSounds;
+    Ref<GameObject> collectedItemContainer;
+    int countPickUpItems = 0;
+    int headshot = 0;
+    float timeToGameOver = 0.0f;
+    bool isIncraseTimer = false;
+    Ref<UILabel> timerIncreaseLabel;
+    Ref<UILabel> timerDecreaseLabel;
+    std::vector<Ref<GameObject>> checkpoints;
+    Ref<UILabel> distanceLabel;
+    Ref<UISlider> fuelSlider;
+    float fuelValue = 1.0f;
+    float factorFuelDecrease = 0.0f;
+    float jerrycanValue = 0.0f;
+    float jerrycanValueRandom = 0.0f;
+    float helpFactorFuelSlider = 0.0f;
+    int countFuel = 0;
+    std::vector<Ref<UISprite>> fuelCountUI;
+    Sprite fuel_On;
+    Sprite fuel_Off;
+    AudioClipPtr pickUpItemSound;
+    AudioClipPtr Headshoot;
+    AudioClipPtr enemyShoot;
+    Ref<UILabel> playerWon;
+    bool cameraIsInside = false;
+
+    // Set by the controller.
+    Ref<ArmControll> AC;
+    // ES, the shooting gallery's spawner, joins here once the shooting gallery exists.
+    Ref<GameObject> place;
+    Ref<GameObject> nextCheckpoint;
+    int nextCheckpointIndex = 0;
+    int coutCheckPoints = 0;
+    float distanceToNextChepoint = 0.0f;
+    float currentDistance = 0.0f;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Open(const std::vector<int>& indexScopePlace, bool twoPlayers);
+    void OpenTwoPlayers(const std::vector<int>& indexScopePlace);
+    void GameOver(bool whoWin);
+    void IncraseCountPickUpItems(int coins);
+    void IncraseFuelCount();
+    void IncraseFuelValue();
+    void DecraseFuelCount();
+    void NextCheckpoint(GameObject* currentCheckpoint);
+    void ChengeCameraState();
+    void SaveRecordsByTypeGame();
+    void AddCurrencyByType();
+    void Close() {}
+    void CloseMobileInputs() {}
+
+    // Views of the private clock and distance, for tests, the HUD and a movement part.
+    float timeInSecondsValue() const { return timeInSeconds; }
+    void SetDistanceTravelled(float value) { distance = value; }
+
+    // One tick of the game clock and its display. The frame step does not drive the clock; a
+    // scene that wants a running clock calls this once per frame.
+    void UpdateTime();
+
+private:
+    void Countdown();
+    void EndCountdown();
+    void UpdateFuelValue();
+    void UpdateCheckpointDistance();
+    void UpdateUI();
+    void GameSettingsInitialization();
+    void ShowCountdownStep(int step, int soundIndex, bool resetTween);
+    void PlayCountdownSound(int soundIndex);
+    void ActivateCar(const char* where);
+    void ActivateOnePlayerDuel(const std::vector<int>& indexScopePlace);
+    void ActivateTwoPlayersDuel(const std::vector<int>& indexScopePlace);
+    void OpenPlace(const std::vector<int>& indexScopePlace);
+    void SetCollectedItemsActive(bool value);
+    void SetFuelIcon(int slot, const Sprite& icon, const char* where);
+    const int* IndexEntry(const std::vector<int>& indexScopePlace, int position, const char* where,
+                          const char* meaning);
+    BestScore* Record(const char* where);
+    int ItemScore() const;
+    void PayCoins(int amount);
+
+    FieldCheck check{true};  // several checks sit in per-frame steps: each problem is reported once
+
+    float distance = 0.0f;
+    float timeInSeconds = 0.0f;
+    int minutes = 0;
+    int seconds = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The two players' character choices on one device; locked characters are skipped.
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+struct TwoPlayersItem {
+    Ref<GameObject> fisrtParentContainer;
+    Ref<GameObject> secondParentContainer;
+    std::vector<Ref<GameObject>> firstPlayerItems;
+    std::vector<Ref<GameObject>> secondPlayerItems;
+    int firstTwoPlayersItemIndex = 0;
+    int secondTwoPlayersItemIndex = 0;
+    int firstmaxTwoPlayersItemIndex = 0;
+    int secondmaxTwoPlayersItemIndex = 0;
+    int firstprevTwoPlayersItemIndex = 0;
+    int secondprevTwoPlayersItemIndex = 0;
+    std::vector<Ref<GameObject>> lockItemTwoPlayer;
+    Ref<GameObject> playTwoPlayers;
+
+    void Init();
+    void SwitchLeftFirst();
+    void SwitchRightFirst();
+    void SwitchLeftSecond();
+    void SwitchRightSecond();
+    void LockTwoPlayers(int playernmb);
+    void UnlockTwoPlayers(int playernmb);
+    // Shown on creation: entry 0 of both players' lists, and (first chooser only) both choice areas.
+    void ShowFirstEntries() const;
+    void ShowChoiceAreas() const;
+
+private:
+    static bool IsUnlocked(int characterIndex);
+    static int SearchRightward(int prev);
+    static int SearchLeftward(int from);
+    static void StepRight(const std::vector<Ref<GameObject>>& items, int& index, int& prevField, int maxIndex,
+                          const char* where, const char* listName);
+    static void StepLeft(const std::vector<Ref<GameObject>>& items, int& index, int maxIndex,
+                         const char* where, const char* listName);
+    static void MoveChoice(const std::vector<Ref<GameObject>>& items, int& index, int next, const char* where,
+                           const char* listName);
+};
