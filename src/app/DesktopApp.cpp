@@ -1,8 +1,211 @@
 #include "app/DesktopApp.h"
 
-#include <cstdio>
+#include <SDL_image.h>
+#include <fmt/format.h>
 
-int RunDesktop(const CommandLine&) {
-    std::fprintf(stderr, "pocket-duels: the window is not built yet; use --headless\n");
-    return 1;
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AutoPlayer.h"
+#include "app/HeadlessRunner.h"
+#include "app/SceneVoices.h"
+#include "app/Screenshot.h"
+#include "app/ScriptPlayer.h"
+#include "app/Startup.h"
+#include "app/WorldRenderer.h"
+#include "platform/SceneManager.h"
+#include "platform/World.h"
+#include "platform/ui/UILabel.h"
+
+namespace {
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+bool HasDisplay() {
+    return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY") ||
+           EnvironmentSet("SDL_VIDEODRIVER");
+}
+
+std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path, bool& ok) {
+    const ScriptParse parsed = Script::Load(path);
+    ok = parsed.error.empty();
+    if (!ok) {
+        std::fprintf(stderr, "pocket-duels: script %s\n", parsed.error.c_str());
+        return nullptr;
+    }
+    return std::make_unique<ScriptPlayer>(parsed.events, path);
+}
+
+int RunHeadlessInstead(const CommandLine& options) {
+    CommandLine headless = options;
+    headless.headless = true;
+    if (!headless.seconds) headless.seconds = 10.0;
+    std::string equivalent = fmt::format("--headless --seconds {}", *headless.seconds);
+    if (!options.scene.empty()) equivalent += " --scene " + options.scene;
+    std::fprintf(stderr, "pocket-duels: no display found; running the headless demo instead (%s)\n",
+                 equivalent.c_str());
+    if (options.screenshotPath) std::fprintf(stderr, "pocket-duels: no screenshot without a display\n");
+    std::unique_ptr<IAutoPlayer> player;
+    if (options.scriptPath) {
+        bool ok = false;
+        player = LoadScript(*options.scriptPath, ok);
+        if (!ok) return 2;
+    } else {
+        player = MakeAutoPlayer(headless);
+    }
+    return RunHeadless(headless, player.get());
+}
+}  // namespace
+
+int RunDesktop(const CommandLine& options) {
+    if (!HasDisplay()) return RunHeadlessInstead(options);
+    WindowOptions window;
+    window.fixedCanvasSize = options.screenshotPath.has_value();
+    DesktopApp app(options, window);
+    if (const int status = app.Start(); status != 0) return status;
+    return app.Run();
+}
+
+DesktopApp::DesktopApp(const CommandLine& commandLine, const WindowOptions& window)
+    : options(commandLine), windowOptions(window) {
+    previousSink = Debug::SetSink([](LogLevel level, std::string_view text) {
+        std::fputs((Debug::Format(level, text) + "\n").c_str(), stderr);
+    });
+}
+
+DesktopApp::~DesktopApp() {
+    sound.Close();
+    session.reset();
+    worldRenderer.reset();  // its textures belong to the window's renderer
+    gameWindow.reset();
+    if (sdlStarted) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+    if (options.traceUi) UILabel::SetTextObserver(std::move(previousObserver));
+    Debug::SetSink(std::move(previousSink));
+}
+
+int DesktopApp::Start() {
+    if (options.scriptPath) {
+        bool ok = false;
+        script = LoadScript(*options.scriptPath, ok);
+        if (!ok) return 2;
+    }
+    if (options.traceUi) {
+        previousObserver = UILabel::SetTextObserver([](const UILabel& label, const std::string& text) {
+            std::printf("[ui] %s: %s\n", label.gameObject().name.c_str(), text.c_str());
+        });
+    }
+    session = std::make_unique<GameSession>(options);
+    if (!session->Ready()) return 2;
+    // A finger is a finger and the mouse is the mouse: neither pretends to be the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "pocket-duels: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+    std::string error;
+    gameWindow = GameWindow::Open(windowOptions, error);
+    if (!gameWindow) {
+        std::fprintf(stderr, "pocket-duels: %s\n", error.c_str());
+        return 1;
+    }
+    worldRenderer = std::make_unique<WorldRenderer>(gameWindow->renderer());
+    int w = 0, h = 0;
+    gameWindow->WindowSize(w, h);
+    mapper.SetWindowSize(w, h);
+    sound.Open();
+    return 0;
+}
+
+World& DesktopApp::world() {
+    return session->world();
+}
+
+bool DesktopApp::Frame(float dt, bool draw) {
+    PollEvents();
+    World& scene = session->world();
+    std::vector<Touch> touches = mapper.TakeTouches();
+    if (script) {
+        script->Advance(scene, elapsedSeconds);
+        touches.insert(touches.end(), script->Touches().begin(), script->Touches().end());
+    }
+    scene.input.SetTouches(touches);
+    // Keys from the keyboard and from a script alike.
+    if (scene.input.KeyDown(KeyCode::Escape)) quitting = true;
+    if (scene.input.KeyDown(KeyCode::F11)) gameWindow->ToggleFullscreen();
+    scene.Step(dt);
+    sound.Submit(CollectVoices(scene));
+    FollowScreenSaver();
+    if (draw) Draw();
+    elapsedSeconds += dt;
+    return !quitting;
+}
+
+void DesktopApp::PollEvents() {
+    InputState& input = session->world().input;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quitting = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            mapper.SetWindowSize(event.window.data1, event.window.data2);
+            gameWindow->Resized();
+        }
+        sound.HandleEvent(event);
+        mapper.Handle(event, input);
+    }
+}
+
+void DesktopApp::Draw() {
+    gameWindow->BeginFrame();
+    worldRenderer->SetPixelsPerUnit(gameWindow->canvasScale());
+    worldRenderer->Draw(session->world());
+    gameWindow->Present();
+}
+
+void DesktopApp::FollowScreenSaver() {
+    const bool block = Screen::neverSleep();
+    if (screenSaverBlocked == block) return;
+    screenSaverBlocked = block;
+    if (block) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+int DesktopApp::Run() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double period = 1.0 / gameWindow->refreshRate();
+    float dt = static_cast<float>(period);
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (Frame(dt)) {
+        if (options.seconds && elapsedSeconds >= *options.seconds) break;
+        // Vsync paces the loop where it works; this keeps a machine without it from spinning.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+        if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(std::min(static_cast<double>(now - last) / frequency, 0.25));
+        last = now;
+    }
+    if (options.screenshotPath) {
+        const std::string error = SaveScreenshot(*options.screenshotPath);
+        if (!error.empty()) {
+            std::fprintf(stderr, "pocket-duels: screenshot: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::string DesktopApp::SaveScreenshot(const std::string& path) {
+    SurfacePtr pixels = Screenshot::Capture(gameWindow->renderer(), gameWindow->canvas());
+    return Screenshot::SavePng(pixels.get(), path);
 }

@@ -1,6 +1,67 @@
 #pragma once
 // The game in a real window: SDL2 drawing, sound, mouse, touch and keyboard.
-#include "app/CommandLine.h"
+#include <memory>
+#include <optional>
+#include <string>
 
-// Returns the exit status; 1 when no window can be opened.
+#include "app/AudioOutput.h"
+#include "app/CommandLine.h"
+#include "app/GameWindow.h"
+#include "app/InputMapper.h"
+#include "platform/Debug.h"
+#include "platform/ui/UILabel.h"
+
+class GameSession;
+class ScriptPlayer;
+class World;
+class WorldRenderer;
+
+// Returns the exit status; 1 when no window can be opened, 2 for a bad script or scene. Without
+// a display it says so and runs the headless demo instead.
 int RunDesktop(const CommandLine& options);
+
+class DesktopApp {
+public:
+    DesktopApp(const CommandLine& options, const WindowOptions& window);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Loads the script and the first scene, opens the window and the sound. 0 when all is ready,
+    // else the exit status (the reason already reported).
+    int Start();
+    // One frame of `dt` seconds of real time: events, input, the scene's step, sound, drawing
+    // (tests and benchmarks may skip the drawing of frames they do not look at). False once the
+    // player has asked to leave.
+    bool Frame(float dt, bool draw = true);
+    // Frames at the display's pace until the player leaves or --seconds are over, then the
+    // screenshot if one is asked for.
+    int Run();
+    std::string SaveScreenshot(const std::string& path);
+
+    World& world();
+    GameWindow& window() { return *gameWindow; }
+    WorldRenderer& renderer() { return *worldRenderer; }
+    AudioOutput& audio() { return sound; }
+    double elapsed() const { return elapsedSeconds; }
+
+private:
+    void PollEvents();
+    void Draw();
+    void FollowScreenSaver();
+
+    CommandLine options;
+    WindowOptions windowOptions;
+    Debug::Sink previousSink;
+    UILabel::TextObserver previousObserver;
+    std::unique_ptr<ScriptPlayer> script;
+    std::unique_ptr<GameSession> session;
+    bool sdlStarted = false;
+    std::unique_ptr<GameWindow> gameWindow;
+    std::unique_ptr<WorldRenderer> worldRenderer;
+    AudioOutput sound;
+    InputMapper mapper;
+    bool quitting = false;
+    double elapsedSeconds = 0.0;
+    std::optional<bool> screenSaverBlocked;
+};

@@ -1,0 +1,140 @@
+// The desktop frontend's two budgets: from start to the first frame shown (under 300 ms: SDL,
+// window, renderer, first scene, first draw and present), and processor time per frame while a
+// duel runs, drawing included (under 2 ms). Without a display it runs on SDL's dummy video driver
+// with the software renderer; under a display (xvfb-run) on whatever renderer the game would use.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/DesktopApp.h"
+#include "app/WorldRenderer.h"
+#include "platform/World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+fs::path Scratch() {
+    static const fs::path folder =
+        fs::temp_directory_path() / ("pd-bench-frontend-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+// Two players pushing in turn at the same rate: the arms sway about the middle and the duel goes on.
+std::string EvenDuelScript() {
+    const fs::path file = Scratch() / "even-duel.script";
+    std::ofstream out(file);
+    out << "0.2 tap TwoPlayersButton\n0.6 tap PlayTwoPlayers\n";
+    for (int i = 0; i < 20000; ++i) {
+        const double t = 4.0 + i * 0.1;
+        out << t << " key A down\n" << t + 0.03 << " key A up\n";
+        out << t + 0.05 << " key L down\n" << t + 0.08 << " key L up\n";
+    }
+    return file.string();
+}
+
+CommandLine Options(const std::string& script = {}) {
+    CommandLine options;
+    options.scene = "ArmWrestling";
+    options.seed = 3;
+    options.prefsPath = (Scratch() / "prefs.db").string();
+    if (!script.empty()) options.scriptPath = script;
+    return options;
+}
+
+WindowOptions Window() {
+    WindowOptions window;
+    window.width = 450;
+    window.height = 800;
+    return window;
+}
+
+void StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        auto app = std::make_unique<DesktopApp>(Options(), Window());
+        if (app->Start() != 0) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        app->Frame(kFrame);
+        const auto shown = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(shown - begin).count());
+        app.reset();
+    }
+}
+BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Sets up a two-player duel that is running; frames are then measured one by one.
+std::unique_ptr<DesktopApp> DuelUnderWay(benchmark::State& state) {
+    auto app = std::make_unique<DesktopApp>(Options(EvenDuelScript()), Window());
+    if (app->Start() != 0) {
+        state.SkipWithError("the game did not start");
+        return nullptr;
+    }
+    for (int i = 0; i < 8 * 60; ++i) app->Frame(kFrame, i % 10 == 0);
+    if (!app->world().Find("ArmFP") || app->world().Find("EndGamePanel")) {
+        state.SkipWithError("no duel under way");
+        return nullptr;
+    }
+    return app;
+}
+
+void DuelFrame(benchmark::State& state) {
+    auto app = DuelUnderWay(state);
+    if (!app) return;
+    for (auto _ : state) app->Frame(kFrame);
+    state.counters["still dueling"] = app->world().Find("EndGamePanel") ? 0 : 1;
+    state.counters["widgets drawn"] = static_cast<double>(app->renderer().drawnLastFrame());
+}
+BENCHMARK(DuelFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// The same frames without drawing: what the scene's own step and the input and sound plumbing cost.
+void DuelFrameWithoutDrawing(benchmark::State& state) {
+    auto app = DuelUnderWay(state);
+    if (!app) return;
+    for (auto _ : state) app->Frame(kFrame, false);
+}
+BENCHMARK(DuelFrameWithoutDrawing)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+void DuelDrawOnly(benchmark::State& state) {
+    auto app = DuelUnderWay(state);
+    if (!app) return;
+    for (auto _ : state) {
+        app->window().BeginFrame();
+        app->renderer().Draw(app->world());
+        SDL_RenderFlush(app->window().renderer());
+    }
+}
+BENCHMARK(DuelDrawOnly)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+void DuelPresentOnly(benchmark::State& state) {
+    auto app = DuelUnderWay(state);
+    if (!app) return;
+    for (auto _ : state) {
+        app->window().Present();
+    }
+}
+BENCHMARK(DuelPresentOnly)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove_all(Scratch(), ignored);
+    return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Draws what the scene holds into the canvas texture: every enabled widget on an active object,
+// at its world transform, in the order of its depth and then of creation. Pictures and text are
+// cached, so a frame in which nothing new appears does no loading and no font work.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/FontCache.h"
+#include "app/QuadBatch.h"
+#include "app/ScaledCopies.h"
+#include "app/TextCache.h"
+#include "app/TextureCache.h"
+
+class World;
+class GameObject;
+class UIWidget;
+class UISprite;
+class UITexture;
+class UILabel;
+class UISlider;
+
+class WorldRenderer {
+public:
+    static constexpr float kPressedScale = 0.94f;
+    static constexpr float kPressedShade = 0.8f;
+
+    explicit WorldRenderer(SDL_Renderer* renderer);
+
+    // Texture pixels per canvas pixel of the target the next frames are drawn into.
+    void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
+    void Draw(const World& world);
+    std::size_t drawnLastFrame() const { return items.size(); }
+    TextCache& texts() { return textCache; }
+    TextureCache& pictures() { return pictureCache; }
+
+private:
+    struct Item {
+        int depth;
+        const UIWidget* widget;
+        const GameObject* pressedBy;  // the pressed button it belongs to, if any
+    };
+
+    void Collect(const World& world);
+    const GameObject* PressingButton(const GameObject& object) const;
+    void DrawItem(const Item& item);
+    void DrawSprite(const UISprite& sprite, const WidgetFrame& frame, SDL_Color tint);
+    void DrawTexture(const UITexture& texture, const WidgetFrame& frame, SDL_Color tint);
+    void DrawLabel(const UILabel& label, const WidgetFrame& frame, float shade);
+    void DrawSlider(const UISlider& slider, const WidgetFrame& frame, float shade);
+    void DrawPlaceholderName(const std::string& name, const WidgetFrame& frame, const LocalRect& rect);
+    void DrawText(const TextKey& key, const WidgetFrame& frame, const LocalRect& box, int alignment,
+                  SDL_Color tint);
+    // A rectangle of a picture (or of plain colour when `texture` is null), tinted.
+    void DrawBatch(SDL_Texture* texture);
+    void DrawRect(SDL_Texture* texture, bool opaque, const WidgetFrame& frame, const LocalRect& rect,
+                  SDL_Color tint);
+
+    SDL_Renderer* renderer;
+    FontCache fonts;
+    TextCache textCache;
+    TextureCache pictureCache;
+    ScaledCopies scaledCopies;
+    bool scalesOnProcessor = false;  // the software renderer: pictures are drawn from copies at size
+    QuadBatch batch;
+    float pixelsPerUnit = 1.0f;
+    std::vector<Item> items;
+    std::vector<const GameObject*> pressedButtons;
+};

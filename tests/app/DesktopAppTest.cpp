@@ -1,0 +1,119 @@
+// The program around the drawing: exit statuses, the screenshot of a scripted run, keys that end
+// it, and the headless demo when there is no display at all.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ScopedEnv.h"
+#include "app/DesktopApp.h"
+#include "platform/World.h"
+
+namespace {
+class DesktopAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::filesystem::create_directories(folder);
+        options.scene = "Demo";
+        options.prefsPath = (folder / "prefs.db").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string WriteScript(const std::string& text) {
+        const std::filesystem::path file = folder / "run.script";
+        std::ofstream(file) << text;
+        return file.string();
+    }
+
+    static WindowOptions Hidden() {
+        WindowOptions window;
+        window.width = 270;
+        window.height = 480;
+        window.fixedCanvasSize = true;
+        window.hidden = true;
+        return window;
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pd-desktop-test-" + std::to_string(getpid()));
+    CommandLine options;
+};
+
+TEST_F(DesktopAppTest, TheScreenshotIsTheLastFrameAtTheCanvasSize) {
+    options.seconds = 0.05;
+    options.screenshotPath = (folder / "shot.png").string();
+    DesktopApp app(options, Hidden());
+    ASSERT_EQ(app.Start(), 0);
+    EXPECT_EQ(app.Run(), 0);
+    SDL_Surface* shot = IMG_Load(options.screenshotPath->c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 720);
+    EXPECT_EQ(shot->h, 1280);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(DesktopAppTest, ABadScriptLineIsExitTwoNamingFileAndLine) {
+    options.scriptPath = WriteScript("0.1 press 10 10\n0.2 press 10\n");
+    DesktopApp app(options, Hidden());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.Start(), 2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(*options.scriptPath + ":2: expected a point"), std::string::npos) << said;
+}
+
+TEST_F(DesktopAppTest, AnUnreadableScriptOrUnknownSceneIsExitTwo) {
+    {
+        options.scriptPath = (folder / "absent.script").string();
+        DesktopApp app(options, Hidden());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app.Start(), 2);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("absent.script"), std::string::npos);
+    }
+    options.scriptPath.reset();
+    options.scene = "NoSuchScene";
+    DesktopApp app(options, Hidden());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.Start(), 2);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(DesktopAppTest, AWindowThatCannotBeOpenedIsExitOneWithAMessage) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "no-such-video-driver");
+    DesktopApp app(options, Hidden());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.Start(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("pocket-duels: cannot open a window: ", 0), 0u) << said;
+}
+
+TEST_F(DesktopAppTest, EscapeEndsTheRunAfterItsFrame) {
+    options.scriptPath = WriteScript("0.1 key Escape down\n");
+    DesktopApp app(options, Hidden());
+    ASSERT_EQ(app.Start(), 0);
+    int frames = 1;
+    while (app.Frame(0.05f, false) && frames < 100) ++frames;
+    EXPECT_EQ(frames, 3);  // frames at 0, 0.05 and 0.1 s
+}
+
+TEST_F(DesktopAppTest, WithoutADisplayItSaysSoAndRunsTheHeadlessDemo) {
+    ScopedEnv display("DISPLAY", std::nullopt);
+    ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+    options.seconds = 1.5;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const int status = RunDesktop(options);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(said.rfind("pocket-duels: no display found; running the headless demo instead (--headless", 0),
+              0u)
+        << said;
+    EXPECT_NE(printed.find("Demo tick 1"), std::string::npos) << printed;
+}
+}  // namespace
