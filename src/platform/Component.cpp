@@ -22,8 +22,14 @@ void Component::SetEnabled(bool value) {
         world().WakeIfActive(*this);
     } else if (enableNotified) {
         enableNotified = false;
-        OnDisable();
+        Run(&Component::OnDisable, "OnDisable");
     }
+}
+
+void Component::Run(void (Component::*callback)(), const char* callbackName) {
+    Debug::Contain([&] { (this->*callback)(); }, [&] {
+        return std::string(callbackName) + " of " + (owner ? owner->name : std::string("?"));
+    });
 }
 
 bool Component::isActiveAndEnabled() const {

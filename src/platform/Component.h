@@ -71,6 +71,8 @@ private:
         return [self, method] { (self->*method)(); };
     }
     void ScheduleCall(const std::string& methodName, std::function<void()> call, float delay, float period);
+    // Calls one of the engine's callbacks on this component; an exception it throws is an error line.
+    void Run(void (Component::*callback)(), const char* callbackName);
 
     GameObject* owner = nullptr;
     bool isEnabled = true;

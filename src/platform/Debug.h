@@ -1,6 +1,7 @@
 #pragma once
 // The debug log: the only way the game reports problems. Lines go to the current sink
 // (stdout in the headless runner, stderr in the window, a capture in tests).
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,20 @@ public:
     static const char* LevelName(LogLevel level);
     // "[info] text", as the headless runner prints it.
     static std::string Format(LogLevel level, std::string_view text);
+
+    // Runs game code for the engine. An exception ends only that call, as one error line
+    // "<where> ended by an exception: <what>", so that one faulty component cannot stop the
+    // frame for every other. `where` is asked only when something was thrown.
+    template <class F, class W>
+    static void Contain(F&& call, W&& where) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogError(std::string(where()) + " ended by an exception: " + e.what());
+        } catch (...) {
+            LogError(std::string(where()) + " ended by an unknown exception");
+        }
+    }
 };
 
 // Collects every log line while it lives; tests read `lines`.

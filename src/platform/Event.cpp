@@ -13,9 +13,9 @@ Callback Event::AsCallback() const {
     return [copy = *this] { copy.Raise(); };
 }
 
-void Event::RemoveLast(ObjectId owner, const HandlerKey& key) {
+void Event::RemoveLast(ObjectId owner, const void* ownerAddress, const HandlerKey& key) {
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
-        if (it->owner == owner && it->key == key) {
+        if (it->owner == owner && it->ownerAddress == ownerAddress && it->key == key) {
             handlers.erase(std::next(it).base());
             return;
         }

@@ -16,15 +16,15 @@ class Event {
 public:
     template <class T>
     void Subscribe(T* owner, void (T::*method)()) {
-        handlers.push_back({OwnerId(owner), Key(method), [owner, method] { (owner->*method)(); }});
+        handlers.push_back({OwnerId(owner), owner, Key(method), [owner, method] { (owner->*method)(); }});
     }
-    void Subscribe(void (*function)()) { handlers.push_back({{}, Key(function), function}); }
+    void Subscribe(void (*function)()) { handlers.push_back({{}, nullptr, Key(function), function}); }
 
     template <class T>
     void Unsubscribe(T* owner, void (T::*method)()) {
-        RemoveLast(OwnerId(owner), Key(method));
+        RemoveLast(OwnerId(owner), owner, Key(method));
     }
-    void Unsubscribe(void (*function)()) { RemoveLast({}, Key(function)); }
+    void Unsubscribe(void (*function)()) { RemoveLast({}, nullptr, Key(function)); }
 
     void Raise() const;
     // The list of this moment, as a callback; an empty event gives an empty callback.
@@ -37,7 +37,8 @@ public:
 private:
     using HandlerKey = std::array<unsigned char, 16>;
     struct Handler {
-        ObjectId owner;
+        ObjectId owner;            // tells a destroyed owner, for scene objects and components
+        const void* ownerAddress;  // tells owners apart, also those that are not scene objects
         HandlerKey key;
         std::function<void()> call;
     };
@@ -57,7 +58,7 @@ private:
             return {};
         }
     }
-    void RemoveLast(ObjectId owner, const HandlerKey& key);
+    void RemoveLast(ObjectId owner, const void* ownerAddress, const HandlerKey& key);
 
     std::vector<Handler> handlers;
 };

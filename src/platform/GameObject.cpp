@@ -26,10 +26,15 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = parentActive && isActiveSelf;
     if (now == isActiveInHierarchy) return;
     isActiveInHierarchy = now;
-    // Parents hear of activation before their children, and of deactivation after them.
+    // Parents hear of activation before their children, and of deactivation after them. The
+    // callbacks may add children or switch this object again: the children follow the state this
+    // object has once its own components have heard.
     if (now) home->NotifyActiveChanged(*this, true);
-    for (GameObject* child : childObjects) child->RefreshActive(now);
-    if (!now) home->NotifyActiveChanged(*this, false);
+    const std::vector<GameObject*> children = childObjects;
+    for (GameObject* child : children) {
+        if (child->parentObject == this) child->RefreshActive(isActiveInHierarchy);
+    }
+    if (!now && !isActiveInHierarchy) home->NotifyActiveChanged(*this, false);
 }
 
 void GameObject::SetParent(GameObject* newParent) {

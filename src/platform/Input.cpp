@@ -34,26 +34,45 @@ void InputState::SetMouseButton(int button, bool down) {
     }
 }
 
+namespace {
+bool IsDown(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
+
+const Touch* FindFinger(const std::vector<Touch>& touches, int fingerId) {
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    return it == touches.end() ? nullptr : &*it;
+}
+}  // namespace
+
+// A frontend may report fingers once per frame or after every event. Either way each edge is seen
+// for one whole frame: a finger that began keeps Began until the frame ends, one that moved keeps
+// Moved, and one lifted in the frame it began ends in the next frame. A finger lifted and put down
+// again within a frame is listed twice, ended before it begins.
 void InputState::SetTouches(const std::vector<Touch>& current) {
     std::vector<Touch> next;
-    for (const Touch& t : current) {
-        auto known = std::find_if(touches.begin(), touches.end(), [&](const Touch& o) {
-            return o.fingerId == t.fingerId && o.phase != TouchPhase::Ended && o.phase != TouchPhase::Canceled;
-        });
-        Touch touch = t;
-        if (known == touches.end()) {
-            touch.phase = TouchPhase::Began;
-        } else {
-            touch.phase = known->position == t.position ? TouchPhase::Stationary : TouchPhase::Moved;
-        }
-        next.push_back(touch);
-    }
+    std::set<int> down;
     for (const Touch& old : touches) {
-        if (old.phase == TouchPhase::Ended || old.phase == TouchPhase::Canceled) continue;
-        bool still = std::any_of(current.begin(), current.end(), [&](const Touch& t) { return t.fingerId == old.fingerId; });
-        if (!still) next.push_back({old.fingerId, old.position, TouchPhase::Ended});
+        if (IsDown(old)) down.insert(old.fingerId);
+        next.push_back(IsDown(old) ? Follow(old, FindFinger(current, old.fingerId)) : old);
+    }
+    for (const Touch& t : current) {
+        if (down.insert(t.fingerId).second) next.push_back({t.fingerId, t.position, TouchPhase::Began});
     }
     touches = std::move(next);
+}
+
+Touch InputState::Follow(const Touch& old, const Touch* now) {
+    if (!now) {
+        if (old.phase != TouchPhase::Began) return {old.fingerId, old.position, TouchPhase::Ended};
+        endingNextFrame.insert(old.fingerId);
+        return old;
+    }
+    endingNextFrame.erase(old.fingerId);
+    TouchPhase phase = old.phase;
+    if (phase != TouchPhase::Began) {
+        const bool moved = phase == TouchPhase::Moved || now->position != old.position;
+        phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
+    }
+    return {old.fingerId, now->position, phase};
 }
 
 void InputState::EndFrame() {
@@ -64,8 +83,11 @@ void InputState::EndFrame() {
     mouseDown.clear();
     mouseUp.clear();
     // Ended fingers are gone next frame; the others hold still until the frontend says otherwise.
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& t : touches) t.phase = TouchPhase::Stationary;
+    std::erase_if(touches, [](const Touch& t) { return !IsDown(t); });
+    for (Touch& t : touches) {
+        t.phase = endingNextFrame.count(t.fingerId) ? TouchPhase::Ended : TouchPhase::Stationary;
+    }
+    endingNextFrame.clear();
 }
 
 float InputState::Axis(const std::string& name) const {

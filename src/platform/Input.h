@@ -46,12 +46,16 @@ public:
     const std::vector<Touch>& Touches() const { return touches; }
 
 private:
+    // Where a finger that was down is now; `now` is null once it is lifted.
+    Touch Follow(const Touch& old, const Touch* now);
+
     std::map<std::string, float> axes;
     std::set<std::string> buttons, buttonsDown, buttonsUp;
     std::set<KeyCode> keys, keysDown, keysUp;
     std::set<int> mouse, mouseDown, mouseUp;
     glm::vec2 pointer{0.0f};
     std::vector<Touch> touches;  // includes the ones that ended this frame
+    std::set<int> endingNextFrame;  // lifted in the frame they began: they end in the next one
 };
 
 // What the game reads; it acts on the current world's input state.

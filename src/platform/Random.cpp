@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -18,8 +20,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
-    const float t = value();
-    return minInclusive + (maxInclusive - minInclusive) * t;
+    // lerp neither overflows on a wide range nor rounds past an end the way min + (max - min) * t can.
+    return std::clamp(std::lerp(minInclusive, maxInclusive, value()), minInclusive, maxInclusive);
 }
 
 float Random::value() {

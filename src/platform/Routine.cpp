@@ -20,7 +20,7 @@ long long Frame() { return World::Current() ? World::Current()->clock.frameCount
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().wait = {WaitKind::Seconds, Now() + seconds, 0, {}};
+    h.promise().wait = {WaitKind::Seconds, Now() + seconds, 0, {}, seconds};
 }
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { h.promise().wait = {WaitKind::EndOfFrame, 0.0, 0, {}}; }

@@ -20,6 +20,7 @@ struct RoutineWait {
     double resumeAt = 0.0;           // game time, for Seconds
     long long frame = 0;             // frame in which the wait began, for NextFrame
     std::function<bool()> condition;  // for Until
+    double seconds = 0.0;            // for Seconds: the engine counts them from its own clock
 };
 
 class Routine {
@@ -83,6 +84,15 @@ struct WaitForNextFrame {
 };
 
 // Waits until the condition holds; checked once per frame.
+//
+// g++ 12 miscompiles a lambda that captures by copy anything with a destructor (a shared_ptr, a
+// string) when the lambda is a temporary inside the co_await expression: it moves the capture
+// from the wrong address. Name the awaiter (or the lambda) first:
+//
+//     WaitUntil loaded([operation] { return operation->isDone; });
+//     co_await loaded;
+//
+// Captures by reference, of `this` or of plain numbers are safe either way.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
     std::function<bool()> condition;

@@ -1,10 +1,15 @@
 #pragma once
 // Scheduled calls by method name, in game time. The name is only the key for cancelling; the call
 // itself is bound when it is scheduled, so nothing is looked up by name when it fires.
+//
+// Thousands of calls may wait at once (every enemy, every bot), so the due order is a heap of
+// small plain records, and each owner keeps the list of its own calls: firing, asking and
+// cancelling never walk the calls of everyone else.
+#include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
-#include <queue>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Object.h"
@@ -27,19 +32,40 @@ public:
     bool IsScheduled(ObjectId owner, const std::string& name) const;
     bool IsScheduled(ObjectId owner) const;
     // Fires every call due at `now`, in due order; a repeating call catches up on every missed period.
+    // A period too short to tell from a frame's float noise fires once per frame instead.
     void RunDue(double now);
-    std::size_t PendingCount() const { return live.size(); }
+    std::size_t PendingCount() const { return liveCount; }
+    static constexpr double kShortestPeriod = 1e-5;
 
 private:
-    using EntryPtr = std::shared_ptr<Entry>;
+    struct Slot {
+        Entry entry;
+        std::uint32_t generation = 0;  // bumped when the slot is freed: older heap records go stale
+        std::size_t ownerIndex = 0;    // where the slot sits in its owner's list
+    };
+    struct Due {
+        double due;
+        unsigned long long order;
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
     struct Later {
-        bool operator()(const EntryPtr& a, const EntryPtr& b) const {
-            return a->due != b->due ? a->due > b->due : a->order > b->order;
+        bool operator()(const Due& a, const Due& b) const {
+            return a.due != b.due ? a.due > b.due : a.order > b.order;
         }
     };
-    void Forget(const EntryPtr& entry);
+    static std::uint64_t OwnerKey(ObjectId id) { return (std::uint64_t{id.slot} << 32) | id.generation; }
 
-    std::priority_queue<EntryPtr, std::vector<EntryPtr>, Later> queue;
-    std::vector<EntryPtr> live;  // every entry not yet finished or cancelled
+    bool IsCurrent(const Due& record) const;
+    void Push(std::uint32_t slot);
+    void Release(std::uint32_t slot);
+    void DropStaleRecords();
+    void Fire(const Due& record, double now);
+
+    std::deque<Slot> slots;  // a deque: a call may schedule more while its slot is in use
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<Due> heap;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byOwner;
+    std::size_t liveCount = 0;
     unsigned long long nextOrder = 0;
 };

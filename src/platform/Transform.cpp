@@ -19,7 +19,7 @@ float NormalizeAngle(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     if (a < 0.0f) a += 360.0f;
     if (a >= 360.0f) a -= 360.0f;  // fmod of a tiny negative number rounds up to 360
-    return a;
+    return a + 0.0f;                // -0 reads as 0, so that it never prints as "-0"
 }
 
 glm::vec3 ToEulerAngles(const glm::quat& rotation) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/Debug.h"
+#include "platform/Time.h"
 
 namespace {
 std::vector<World*>& AliveWorlds() {
@@ -21,11 +22,15 @@ World::World() : previousCurrent(nullptr) { AliveWorlds().push_back(this); }
 
 World::~World() {
     // Tear down as a scene unload would, so that every OnDestroy runs while the world still exists.
-    for (auto& object : objects) {
-        if (object && object->parent() == nullptr) Destroy(object.get());
-    }
+    // An OnDestroy may create objects; they go too, in later rounds.
     delayedDestroys.clear();
-    DestroyMarked();
+    for (int round = 0; round < 100 && !objects.empty(); ++round) {
+        for (auto& object : objects) {
+            if (object && object->parent() == nullptr) Destroy(object.get());
+        }
+        delayedDestroys.clear();
+        DestroyMarked();
+    }
     std::erase(AliveWorlds(), this);
 }
 
@@ -41,25 +46,39 @@ void World::Step(float realDeltaTime) {
     clock.time += clock.deltaTime;
     clock.frameCount++;
 
+    inFrame = true;
     SwapInFinishedLoad(realDeltaTime);
     RunStarts();
     RunFixedSteps();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning("Update", [](Component& c) { c.Update(); });
     schedule.RunDue(clock.time);
     ResumeRoutines(false);
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning("LateUpdate", [](Component& c) { c.LateUpdate(); });
     ResumeRoutines(true);
     DestroyMarked();
     Compact();
+    inFrame = false;
     input.EndFrame();
 }
 
 template <class F>
-void World::ForEachRunning(F&& call) {
+void World::ForEachRunning(const char* callbackName, F&& call) {
     const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->isEnabled && c->IsAlive() && c->owner->activeInHierarchy()) call(*c);
+    // One try around the whole walk keeps the hot loop free of per-call guards; a throw resumes
+    // the walk after the component that threw.
+    for (std::size_t i = 0; i < count;) {
+        try {
+            for (; i < count; ++i) {
+                Component* c = components[i];
+                if (c && c->started && c->isEnabled && c->IsAlive() && c->owner->activeInHierarchy()) {
+                    call(*c);
+                }
+            }
+        } catch (...) {
+            const std::string& name = components[i]->gameObject().name;
+            Debug::Contain([] { throw; }, [&] { return std::string(callbackName) + " of " + name; });
+            ++i;
+        }
     }
 }
 
@@ -68,7 +87,7 @@ void World::RunStarts() {
         Component* c = pendingStart[i];
         if (!c || c->started || !c->isActiveAndEnabled()) continue;
         c->started = true;
-        c->Start();
+        c->Run(&Component::Start, "Start");
     }
     pendingStart.clear();
 }
@@ -76,16 +95,16 @@ void World::RunStarts() {
 void World::RunFixedSteps() {
     fixedAccumulator += clock.deltaTime;
     int steps = 0;
-    while (fixedAccumulator >= clock.fixedDeltaTime && clock.fixedDeltaTime > 0.0f) {
+    while (clock.fixedDeltaTime > 0.0f && Time::Reached(fixedAccumulator, clock.fixedDeltaTime)) {
         if (steps == clock.maxFixedStepsPerFrame) {
-            fixedAccumulator = 0.0f;  // drop the backlog rather than spiral
+            fixedAccumulator = 0.0;  // drop the backlog rather than spiral
             break;
         }
         clock.inFixedStep = true;
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         if (physics) physics->Step(clock.fixedDeltaTime);
         clock.inFixedStep = false;
-        fixedAccumulator -= clock.fixedDeltaTime;
+        fixedAccumulator = std::max(fixedAccumulator - clock.fixedDeltaTime, 0.0);
         ++steps;
     }
 }
@@ -93,6 +112,11 @@ void World::RunFixedSteps() {
 // ---- lifecycle ---------------------------------------------------------------------------------
 
 void World::OnComponentAdded(Component& component) {
+    if (!component.owner->IsAlive()) {
+        // It goes with its object at the end of the frame, never having woken.
+        component.MarkDestroyed();
+        return;
+    }
     components.push_back(&component);
     if (!building) WakeIfActive(component);
 }
@@ -101,11 +125,11 @@ void World::WakeIfActive(Component& c) {
     if (building || !c.IsAlive() || !c.owner->activeInHierarchy()) return;
     if (!c.awoken) {
         c.awoken = true;
-        c.Awake();
+        c.Run(&Component::Awake, "Awake");
     }
     if (c.isEnabled && !c.enableNotified && c.IsAlive() && c.owner->activeInHierarchy()) {
         c.enableNotified = true;
-        c.OnEnable();
+        c.Run(&Component::OnEnable, "OnEnable");
         if (!c.started) pendingStart.push_back(&c);
     }
 }
@@ -120,7 +144,7 @@ void World::NotifyActiveChanged(GameObject& object, bool active) {
             StopRoutines(c.Id(), nullptr);
             if (c.enableNotified) {
                 c.enableNotified = false;
-                c.OnDisable();
+                c.Run(&Component::OnDisable, "OnDisable");
             }
         }
     }
@@ -146,6 +170,8 @@ GameObject& World::CreateGameObject(const std::string& name, GameObject* parent)
 namespace {
 void CopyTree(World& world, const GameObject& original, GameObject* parent, std::vector<GameObject*>& made,
               const std::function<void(GameObject&, const GameObject&)>& copyComponents) {
+    // Taken first: the copy may be placed under the original itself.
+    const std::vector<GameObject*> children = original.children();
     GameObject& copy = world.CreateGameObject(original.name, parent);
     made.push_back(&copy);
     copy.tag = original.tag;
@@ -154,7 +180,7 @@ void CopyTree(World& world, const GameObject& original, GameObject* parent, std:
     copy.transform().SetLocalScale(original.transform().localScale());
     if (!original.activeSelf()) copy.SetActive(false);
     copyComponents(copy, original);
-    for (GameObject* child : original.children()) {
+    for (GameObject* child : children) {
         if (child->IsAlive()) CopyTree(world, *child, &copy, made, copyComponents);
     }
 }
@@ -243,7 +269,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
 
 void World::DestroyMarked() {
     for (std::size_t i = 0; i < delayedDestroys.size();) {
-        if (delayedDestroys[i].due <= clock.time) {
+        if (Time::Reached(clock.time, delayedDestroys[i].due)) {
             Object* target = Object::Find(delayedDestroys[i].target);
             delayedDestroys.erase(delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
             Destroy(target);
@@ -269,9 +295,9 @@ void World::ReleaseComponent(Component& c) {
     schedule.CancelAll(c.Id());
     if (c.enableNotified) {
         c.enableNotified = false;
-        c.OnDisable();
+        c.Run(&Component::OnDisable, "OnDisable");
     }
-    if (c.awoken) c.OnDestroy();
+    if (c.awoken) c.Run(&Component::OnDestroy, "OnDestroy");
     std::replace(components.begin(), components.end(), &c, static_cast<Component*>(nullptr));
     std::replace(pendingStart.begin(), pendingStart.end(), &c, static_cast<Component*>(nullptr));
     needsCompact = true;
@@ -293,7 +319,8 @@ void World::DestroyNow(GameObject& object) {
     if (self == objects.end()) return;  // already gone: destroyed twice in one frame
     const std::vector<GameObject*> children = object.childObjects;
     for (GameObject* child : children) DestroyNow(*child);
-    for (auto& c : object.components) ReleaseComponent(*c);
+    // By index: an OnDestroy may add a component (which never wakes) to its dying object.
+    for (std::size_t i = 0; i < object.components.size(); ++i) ReleaseComponent(*object.components[i]);
     if (object.parentObject) std::erase(object.parentObject->childObjects, &object);
     object.parentObject = nullptr;
     self = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == &object; });
@@ -328,7 +355,10 @@ bool World::Resume(RunningRoutine& entry) {
         after.stopped = true;
         return false;
     }
-    if (handle.promise().wait.kind == WaitKind::NextFrame) handle.promise().wait.frame = clock.frameCount;
+    // Counted from this world's clock, whichever world the static facades point at.
+    RoutineWait& wait = handle.promise().wait;
+    if (wait.kind == WaitKind::NextFrame) wait.frame = clock.frameCount;
+    if (wait.kind == WaitKind::Seconds) wait.resumeAt = clock.time + wait.seconds;
     return true;
 }
 
@@ -345,7 +375,7 @@ void World::ResumeRoutines(bool endOfFrame) {
         bool ready = false;
         switch (wait.kind) {
             case WaitKind::None: ready = !endOfFrame; break;
-            case WaitKind::Seconds: ready = !endOfFrame && clock.time >= wait.resumeAt; break;
+            case WaitKind::Seconds: ready = !endOfFrame && Time::Reached(clock.time, wait.resumeAt); break;
             case WaitKind::NextFrame: ready = !endOfFrame && clock.frameCount > wait.frame; break;
             case WaitKind::Until: ready = !endOfFrame && wait.condition && wait.condition(); break;
             case WaitKind::EndOfFrame: ready = endOfFrame; break;
@@ -371,6 +401,8 @@ void World::StopRoutines(ObjectId owner, const std::string* name) {
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }
 
+void World::UnregisterScene(const std::string& name) { SceneRegistry().erase(name); }
+
 bool World::IsSceneRegistered(const std::string& name) { return SceneRegistry().count(name) > 0; }
 
 std::vector<std::string> World::RegisteredScenes() {
@@ -384,6 +416,12 @@ bool World::LoadScene(const std::string& name) {
     if (it == SceneRegistry().end()) {
         Debug::LogError("scene loading: no scene named \"" + name + "\" is registered");
         return false;
+    }
+    if (inFrame) {
+        // Unloading now would free the caller under its own feet: the swap waits for the next frame.
+        auto operation = pendingLoad ? pendingLoad->operation : std::make_shared<AsyncOperation>();
+        pendingLoad = std::make_unique<PendingLoad>(PendingLoad{name, operation, 0.0});
+        return true;
     }
     UnloadScene();
     sceneName = name;
@@ -412,12 +450,14 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
 
 void World::SwapInFinishedLoad(float realDeltaTime) {
     if (!pendingLoad) return;
-    pendingLoad->remaining -= realDeltaTime;
-    const float total = std::max(sceneLoadSeconds, 1e-6f);
-    pendingLoad->operation->progress = std::clamp(1.0f - pendingLoad->remaining / total, 0.0f, 0.9f);
-    if (pendingLoad->remaining > 0.0f) return;
+    pendingLoad->elapsed += realDeltaTime;
+    const double total = std::max(static_cast<double>(sceneLoadSeconds), 1e-6);
+    pendingLoad->operation->progress = static_cast<float>(std::clamp(pendingLoad->elapsed / total, 0.0, 0.9));
+    if (!Time::Reached(pendingLoad->elapsed, pendingLoad->seconds)) return;
     std::unique_ptr<PendingLoad> done = std::move(pendingLoad);
+    inFrame = false;  // nothing of the old scene is on the stack yet
     LoadScene(done->name);
+    inFrame = true;
     done->operation->progress = 1.0f;
     done->operation->isDone = true;
 }

@@ -87,9 +87,12 @@ public:
     // Scenes.
     using SceneBuilder = std::function<void(World&)>;
     static void RegisterScene(const std::string& name, SceneBuilder builder);
+    // For scenes that live only as long as their test.
+    static void UnregisterScene(const std::string& name);
     static bool IsSceneRegistered(const std::string& name);
     static std::vector<std::string> RegisteredScenes();
     // Builds the scene at once (at start-up); false and an error line when it is not registered.
+    // Called from inside a frame, the swap happens at the start of the next frame instead.
     bool LoadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     bool IsLoadingScene() const { return pendingLoad != nullptr; }
@@ -120,7 +123,8 @@ private:
     struct PendingLoad {
         std::string name;
         std::shared_ptr<AsyncOperation> operation;
-        float remaining;
+        double seconds;  // real time the load takes
+        double elapsed = 0.0;
     };
 
     void SwapInFinishedLoad(float realDeltaTime);
@@ -129,7 +133,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     template <class F>
-    void ForEachRunning(F&& call);
+    void ForEachRunning(const char* callbackName, F&& call);
     void ResumeRoutines(bool endOfFrame);
     bool Resume(RunningRoutine& routine);
     void DestroyMarked();
@@ -150,6 +154,7 @@ private:
     std::unique_ptr<PendingLoad> pendingLoad;
     std::string sceneName;
     bool building = false;
+    bool inFrame = false;  // inside Step, where unloading a scene must wait for the next frame
     bool needsCompact = false;
-    float fixedAccumulator = 0.0f;
+    double fixedAccumulator = 0.0;
 };

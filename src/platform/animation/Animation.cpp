@@ -28,5 +28,5 @@ float Animation::ClipLength(const std::string& clipName) const {
 void Animation::Update() {
     if (current.empty()) return;
     elapsed += Time::deltaTime();
-    if (elapsed >= ClipLength(current)) Stop();
+    if (Time::Reached(elapsed, ClipLength(current))) Stop();
 }

@@ -14,14 +14,14 @@ public:
     bool IsPlaying(const std::string& clipName) const { return current == clipName; }
     float ClipLength(const std::string& clipName) const;  // 0 for an unknown clip
     const std::string& playingClip() const { return current; }
-    float playTime() const { return elapsed; }
+    float playTime() const { return static_cast<float>(elapsed); }
 
     void Update() override;
 
 private:
     std::map<std::string, float> clipLengths;
     std::string current;
-    float elapsed = 0.0f;
+    double elapsed = 0.0;  // summed in double: float frame times would drift past a clip's end
 };
 
 // Boolean parameters that an animation state machine would read.

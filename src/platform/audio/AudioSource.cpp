@@ -35,14 +35,20 @@ std::vector<AudioVoice> AudioSource::Voices() const {
     return voices;
 }
 
+void AudioSource::OnDisable() {
+    // A source on a switched-off object falls silent, as it would on the device.
+    Stop();
+}
+
 void AudioSource::Update() {
     const double step = static_cast<double>(Time::unscaledDeltaTime()) * std::max(pitch, 0.0f);
     if (playing && clip) {
         mainPosition += step;
         const double length = clip->length();
-        if (mainPosition >= length) {
+        if (Time::Reached(mainPosition, length)) {
             if (loop && length > 0.0) {
                 mainPosition = std::fmod(mainPosition, length);
+                if (Time::Reached(mainPosition, length)) mainPosition = 0.0;
             } else {
                 playing = false;
                 mainPosition = 0.0;
@@ -50,5 +56,5 @@ void AudioSource::Update() {
         }
     }
     for (OneShot& shot : oneShots) shot.position += step;
-    std::erase_if(oneShots, [](const OneShot& s) { return s.position >= s.clip->length(); });
+    std::erase_if(oneShots, [](const OneShot& s) { return Time::Reached(s.position, s.clip->length()); });
 }

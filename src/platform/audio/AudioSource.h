@@ -32,6 +32,7 @@ public:
 
     std::vector<AudioVoice> Voices() const;
     void Update() override;
+    void OnDisable() override;
 
 private:
     struct OneShot {

@@ -5,6 +5,7 @@
 
 void TweenScale::ResetToBeginning() {
     progress = 0.0f;
+    elapsed = 0.0;
     Apply();
 }
 
@@ -15,8 +16,10 @@ void TweenScale::PlayForward() {
 
 void TweenScale::Update() {
     if (!playing) return;
-    progress = duration > 0.0f ? progress + Time::unscaledDeltaTime() / duration : 1.0f;
-    if (progress >= 1.0f) {
+    elapsed += Time::unscaledDeltaTime();
+
+    progress = duration > 0.0f ? static_cast<float>(elapsed / duration) : 1.0f;
+    if (duration <= 0.0f || Time::Reached(elapsed, duration)) {
         progress = 1.0f;
         playing = false;
     }

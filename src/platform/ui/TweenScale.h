@@ -21,5 +21,6 @@ public:
 private:
     void Apply();
     float progress = 0.0f;
+    double elapsed = 0.0;  // real seconds since the beginning, summed without float drift
     bool playing = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/UICamera.h"
 
+#include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
@@ -62,7 +63,9 @@ void ForEachComponent(GameObject& object, F&& call) {
     std::vector<Ref<Component>> targets;
     for (const auto& c : object.Components()) targets.emplace_back(c.get());
     for (const auto& target : targets) {
-        if (Component* c = target.Get(); c && c->isActiveAndEnabled()) call(*c);
+        if (Component* c = target.Get(); c && c->isActiveAndEnabled()) {
+            Debug::Contain([&] { call(*c); }, [&] { return "a press or click on " + object.name; });
+        }
     }
 }
 }  // namespace

@@ -7,7 +7,7 @@ public:
     glm::vec4 backgroundColor{0.1f, 0.1f, 0.1f, 0.8f};
 
     float value() const { return currentValue; }
-    void SetValue(float v) { currentValue = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+    void SetValue(float v) { currentValue = Clamp01(v); }
 
 private:
     float currentValue = 1.0f;

@@ -11,7 +11,7 @@ public:
     FillDirection fillDirection = FillDirection::Horizontal;
 
     float fillAmount() const { return fill; }
-    void SetFillAmount(float value) { fill = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+    void SetFillAmount(float value) { fill = Clamp01(value); }
 
 private:
     float fill = 1.0f;

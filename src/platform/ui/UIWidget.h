@@ -13,5 +13,8 @@ public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
 
     float alpha() const { return color.a; }
-    void SetAlpha(float value) { color.a = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+    void SetAlpha(float value) { color.a = Clamp01(value); }
+
+    // 0 to 1; a NaN (a 0/0 somewhere in a gauge's arithmetic) reads as 0 rather than poisoning a draw.
+    static float Clamp01(float value) { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; }
 };

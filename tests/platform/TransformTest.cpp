@@ -1,0 +1,148 @@
+// EngineTransforms: Euler angles in degrees read back normalised to [0, 360), turning in small steps,
+// parent and child in world space, and the half screen turned upside down.
+#include "platform/Transform.h"
+
+#include <cmath>
+
+#include "EngineTestSupport.h"
+
+namespace engine_test {
+namespace {
+
+constexpr float kAngleTolerance = 1e-3f;
+
+void ExpectVec3Near(const glm::vec3& actual, const glm::vec3& expected, float tolerance,
+                    const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+class EngineTransforms : public EngineTest {
+protected:
+    Transform& Make(const std::string& name, Transform* parent = nullptr) {
+        return world.CreateGameObject(name, parent ? &parent->gameObject() : nullptr).transform();
+    }
+};
+
+TEST_F(EngineTransforms, EulerAnglesReadBackNormalised) {
+    struct Row {
+        glm::vec3 set, read;
+    };
+    const std::vector<Row> rows{
+        {{0, 0, 0}, {0, 0, 0}},
+        {{10, 20, 30}, {10, 20, 30}},
+        {{0, 0, -49.5f}, {0, 0, 310.5f}},
+        {{0, 0, 720.25f}, {0, 0, 0.25f}},
+        {{0, 0, 180}, {0, 0, 180}},
+        {{-30, 45, 0}, {330, 45, 0}},
+        {{80, 190, 5}, {80, 190, 5}},
+        {{0, -90, 270}, {0, 270, 270}},
+    };
+    Transform& t = Make("t");
+    for (const Row& row : rows) {
+        const std::string what = "set " + std::to_string(row.set.x) + ", " + std::to_string(row.set.y) +
+                                 ", " + std::to_string(row.set.z);
+        t.SetLocalEulerAngles(row.set);
+        ExpectVec3Near(t.localEulerAngles(), row.read, kAngleTolerance, what);
+        t.SetEulerAngles(row.set);
+        ExpectVec3Near(t.eulerAngles(), row.read, kAngleTolerance, what);
+    }
+}
+
+TEST_F(EngineTransforms, AnglesJustBelowZeroReadBelow360AndZeroIsPositive) {
+    Transform& t = Make("t");
+    for (float z : {-0.0001f, -0.001f, -1e-7f, -360.0f, 360.0f}) {
+        t.SetLocalEulerAngles({0, 0, z});
+        const float read = t.localEulerAngles().z;
+        EXPECT_GE(read, 0.0f) << z;
+        EXPECT_LT(read, 360.0f) << z;
+        EXPECT_NEAR(std::remainder(read - z, 360.0f), 0.0f, kAngleTolerance) << z;
+    }
+    t.SetLocalEulerAngles({0, 0, 0});
+    for (int axis = 0; axis < 3; ++axis) EXPECT_FALSE(std::signbit(t.localEulerAngles()[axis])) << axis;
+    for (float degrees : {-0.0f, -1e-9f, -720.0f}) {
+        EXPECT_FALSE(std::signbit(NormalizeAngle(degrees))) << degrees;
+    }
+    EXPECT_LT(NormalizeAngle(-1e-6f), 360.0f);
+}
+
+TEST_F(EngineTransforms, SmallTurnsAccumulate) {
+    Transform& rotated = Make("rotated");
+    Transform& stepped = Make("stepped");
+    Transform& backwards = Make("backwards");
+    for (int i = 0; i < 400; ++i) {
+        rotated.Rotate({0, 0, 0.5f});
+        stepped.SetLocalEulerAngles(stepped.localEulerAngles() + glm::vec3(0, 0, 0.5f));
+        backwards.SetLocalEulerAngles(backwards.localEulerAngles() - glm::vec3(0, 0, 0.5f));
+    }
+    EXPECT_NEAR(rotated.localEulerAngles().z, 200.0f, 0.01f);
+    EXPECT_NEAR(stepped.localEulerAngles().z, 200.0f, 0.01f);
+    EXPECT_NEAR(backwards.localEulerAngles().z, 160.0f, 0.01f);
+}
+
+TEST_F(EngineTransforms, ChildFollowsItsParentInWorldSpace) {
+    Transform& parent = Make("parent");
+    Transform& child = Make("child", &parent);
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 0, 90});
+    child.SetLocalPosition({1, 0, 0});
+    child.SetLocalEulerAngles({0, 0, 30});
+    ExpectVec3Near(child.position(), {10, 1, 0}, 1e-5f, "child position");
+    EXPECT_NEAR(child.eulerAngles().z, 120.0f, kAngleTolerance);
+    ExpectVec3Near(child.right(), {std::cos(glm::radians(120.0f)), std::sin(glm::radians(120.0f)), 0}, 1e-5f,
+                   "child right");
+
+    parent.SetLocalScale({2, 2, 2});
+    ExpectVec3Near(child.position(), {10, 2, 0}, 1e-5f, "scaled parent");
+    child.SetPosition({10, 6, 0});
+    ExpectVec3Near(child.localPosition(), {3, 0, 0}, 1e-5f, "set world position");
+    child.SetEulerAngles({0, 0, 45});
+    EXPECT_NEAR(child.localEulerAngles().z, 315.0f, kAngleTolerance);
+    child.Translate({1, 0, 0});
+    ExpectVec3Near(child.position(), {11, 6, 0}, 1e-5f, "translated in world space");
+}
+
+TEST_F(EngineTransforms, UpsideDownHalfScreen) {
+    Transform& half = Make("top half");
+    Transform& button = Make("button", &half);
+    half.SetPosition({0, 320, 0});
+    half.SetEulerAngles({0, 0, 180});
+    button.SetLocalPosition({100, 50, 0});
+    ExpectVec3Near(button.position(), {-100, 270, 0}, 1e-4f, "button");
+    EXPECT_NEAR(button.eulerAngles().z, 180.0f, kAngleTolerance);
+    ExpectVec3Near(button.up(), {0, -1, 0}, 1e-5f, "button up");
+    ExpectVec3Near(half.InverseTransformPoint(button.position()), {100, 50, 0}, 1e-4f, "back to local");
+    ExpectVec3Near(half.TransformPoint({100, 50, 0}), button.position(), 1e-4f, "point to world");
+}
+
+TEST_F(EngineTransforms, LookAtPointsForwardAtTheTargetEvenStraightUp) {
+    Transform& eye = Make("eye");
+    eye.SetPosition({1, 2, 3});
+    eye.LookAt({1, 2, 10});
+    ExpectVec3Near(eye.forward(), {0, 0, 1}, 1e-5f, "ahead");
+    eye.LookAt({4, 2, 3});
+    ExpectVec3Near(eye.forward(), {1, 0, 0}, 1e-5f, "right");
+    ExpectVec3Near(eye.up(), {0, 1, 0}, 1e-5f, "upright");
+    for (const glm::vec3 target : {glm::vec3(1, 9, 3), glm::vec3(1, -9, 3)}) {
+        eye.LookAt(target);
+        const glm::vec3 forward = eye.forward();
+        EXPECT_FALSE(std::isnan(forward.x) || std::isnan(forward.y) || std::isnan(forward.z));
+        ExpectVec3Near(forward, glm::normalize(target - eye.position()), 1e-5f, "vertical");
+    }
+}
+
+TEST_F(EngineTransforms, ReparentingKeepsTheLocalValues) {
+    Transform& a = Make("a");
+    Transform& b = Make("b");
+    a.SetPosition({5, 0, 0});
+    b.SetLocalPosition({1, 1, 0});
+    b.gameObject().SetParent(&a.gameObject());
+    ExpectVec3Near(b.position(), {6, 1, 0}, 1e-5f, "under a");
+    EXPECT_EQ(b.parent(), &a);
+    a.gameObject().SetParent(&b.gameObject());  // a cycle: refused
+    EXPECT_EQ(a.parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine_test
