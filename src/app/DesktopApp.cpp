@@ -11,6 +11,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/SceneVoices.h"
 #include "app/Screenshot.h"
+#include "app/HeadlessGame.h"
 #include "app/ScriptPlayer.h"
 #include "app/Startup.h"
 #include "app/WorldRenderer.h"
@@ -29,16 +30,6 @@ bool HasDisplay() {
            EnvironmentSet("SDL_VIDEODRIVER");
 }
 
-std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path, bool& ok) {
-    const ScriptParse parsed = Script::Load(path);
-    ok = parsed.error.empty();
-    if (!ok) {
-        std::fprintf(stderr, "pocket-duels: script %s\n", parsed.error.c_str());
-        return nullptr;
-    }
-    return std::make_unique<ScriptPlayer>(parsed.events, path);
-}
-
 int RunHeadlessInstead(const CommandLine& options) {
     CommandLine headless = options;
     headless.headless = true;
@@ -48,15 +39,7 @@ int RunHeadlessInstead(const CommandLine& options) {
     std::fprintf(stderr, "pocket-duels: no display found; running the headless demo instead (%s)\n",
                  equivalent.c_str());
     if (options.screenshotPath) std::fprintf(stderr, "pocket-duels: no screenshot without a display\n");
-    std::unique_ptr<IAutoPlayer> player;
-    if (options.scriptPath) {
-        bool ok = false;
-        player = LoadScript(*options.scriptPath, ok);
-        if (!ok) return 2;
-    } else {
-        player = MakeAutoPlayer(headless);
-    }
-    return RunHeadless(headless, player.get());
+    return RunHeadlessGame(headless);
 }
 }  // namespace
 
@@ -91,14 +74,11 @@ DesktopApp::~DesktopApp() {
 
 int DesktopApp::Start() {
     if (options.scriptPath) {
-        bool ok = false;
-        script = LoadScript(*options.scriptPath, ok);
-        if (!ok) return 2;
+        script = ScriptPlayer::Load(*options.scriptPath);
+        if (!script) return 2;
     }
     if (options.traceUi) {
-        previousObserver = UILabel::SetTextObserver([](const UILabel& label, const std::string& text) {
-            std::printf("[ui] %s: %s\n", label.gameObject().name.c_str(), text.c_str());
-        });
+        previousObserver = UILabel::SetTextObserver(PrintLabelChanges());
     }
     session = std::make_unique<GameSession>(options);
     if (!session->Ready()) return 2;

@@ -7,6 +7,12 @@
 #include "platform/World.h"
 #include "platform/ui/UILabel.h"
 
+std::function<void(const UILabel&, const std::string&)> PrintLabelChanges() {
+    return [](const UILabel& label, const std::string& text) {
+        std::printf("[ui] %s: %s\n", label.gameObject().name.c_str(), text.c_str());
+    };
+}
+
 int RunHeadless(const CommandLine& options, IAutoPlayer* player) {
     Debug::Sink previousSink = Debug::SetSink([](LogLevel level, std::string_view text) {
         std::fputs(Debug::Format(level, text).c_str(), stdout);
@@ -14,9 +20,7 @@ int RunHeadless(const CommandLine& options, IAutoPlayer* player) {
     });
     UILabel::TextObserver previousObserver;
     if (options.traceUi) {
-        previousObserver = UILabel::SetTextObserver([](const UILabel& label, const std::string& text) {
-            std::printf("[ui] %s: %s\n", label.gameObject().name.c_str(), text.c_str());
-        });
+        previousObserver = UILabel::SetTextObserver(PrintLabelChanges());
     }
     int status = 0;
     {

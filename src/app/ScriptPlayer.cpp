@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/Debug.h"
 #include "platform/World.h"
@@ -10,6 +11,15 @@
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> scriptEvents, std::string scriptFile)
     : events(std::move(scriptEvents)), fileName(std::move(scriptFile)) {}
+
+std::unique_ptr<ScriptPlayer> ScriptPlayer::Load(const std::string& path) {
+    const ScriptParse parsed = Script::Load(path);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "pocket-duels: script %s\n", parsed.error.c_str());
+        return nullptr;
+    }
+    return std::make_unique<ScriptPlayer>(parsed.events, path);
+}
 
 void ScriptPlayer::Advance(World& world, double time) {
     for (glm::vec2 point : pendingReleases) {

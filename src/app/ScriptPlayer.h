@@ -2,6 +2,7 @@
 // Replays a script's inputs as a player would give them: presses and releases through the
 // mouse button, keys through the keyboard state, fingers as touches. The UI event camera turns
 // them into presses and clicks, exactly as it does for real input.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     static constexpr int kFingerIdBase = 1000;
 
     ScriptPlayer(std::vector<ScriptEvent> events, std::string fileName);
+    // Null when the file cannot be read or has a bad line; the reason is on standard error.
+    static std::unique_ptr<ScriptPlayer> Load(const std::string& path);
 
     // Applies every event due by `time` (seconds since the start). A tap presses now and
     // releases before the next frame, so that the pressed state is seen for one frame.

@@ -2,10 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
-#include "app/HeadlessRunner.h"
+#include "app/HeadlessGame.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,9 +18,6 @@ int main(int argc, char** argv) {
         std::puts(UsageText().c_str());
         return 0;
     }
-    if (options.headless) {
-        auto player = MakeAutoPlayer(options);
-        return RunHeadless(options, player.get());
-    }
+    if (options.headless) return RunHeadlessGame(options);
     return RunDesktop(options);
 }
