@@ -33,7 +33,8 @@ public:
     bool IsScheduled(ObjectId owner) const;
     // Fires every call due at `now`, in due order; a repeating call catches up on every missed period.
     // A period too short to tell from a frame's float noise fires once per frame instead.
-    void RunDue(double now);
+    // Stops early once `timeRuns` reads false, leaving the rest due for when time runs again.
+    void RunDue(double now, const std::function<bool()>& timeRuns = {});
     std::size_t PendingCount() const { return liveCount; }
     static constexpr double kShortestPeriod = 1e-5;
 

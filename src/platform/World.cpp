@@ -51,7 +51,7 @@ void World::Step(float realDeltaTime) {
     RunStarts();
     RunFixedSteps();
     ForEachRunning("Update", [](Component& c) { c.Update(); });
-    schedule.RunDue(clock.time);
+    schedule.RunDue(clock.time, [this] { return clock.timeScale > 0.0f; });
     ResumeRoutines(false);
     ForEachRunning("LateUpdate", [](Component& c) { c.LateUpdate(); });
     ResumeRoutines(true);

@@ -64,6 +64,22 @@ TEST_F(EngineScheduledCalls, StandStillAtTimeScaleZeroAndCatchUpInOrderAfterALon
     EXPECT_NEAR(world.clock.time, 0.1 + 1.0 / 3.0, 1e-6);
 }
 
+TEST_F(EngineScheduledCalls, ACallThatStopsGameTimeStopsTheCatchUpOfTheFrame) {
+    Recorder& bot = Quiet("Bot");
+    int pushes = 0;
+    bot.On("PushSP", [&](Recorder&) {
+        if (++pushes == 2) world.clock.timeScale = 0.0f;  // the second push ends the game
+    });
+    bot.InvokeRepeating("PushSP", &Recorder::PushSP, 0.05f, 0.05f);
+    Frames(1, 1.0f);  // a third of a second of game time: six pushes due
+    EXPECT_EQ(pushes, 2);
+    Frames(10);
+    EXPECT_EQ(pushes, 2);
+    world.clock.timeScale = 1.0f;
+    Frames(1);
+    EXPECT_GT(pushes, 2);  // the rest were kept, not dropped
+}
+
 TEST_F(EngineScheduledCalls, OnceCallWaitsOutTimeScaleZero) {
     Recorder& a = Quiet("A");
     world.clock.timeScale = 0.0f;
