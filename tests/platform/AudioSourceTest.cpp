@@ -82,6 +82,22 @@ TEST_F(EngineAudioSource, EachPlaybackIsANewVoiceAndASwitchedOffSourceFallsSilen
     EXPECT_TRUE(source.Voices().empty());
 }
 
+TEST_F(EngineAudioSource, ACloneKeepsTheSettingsButNotThePlayback) {
+    source.clip = fifth;
+    source.volume = 0.5f;
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(tenth);
+    GameObject* copy = world.Instantiate(source.gameObject());
+    auto* cloned = copy->GetComponent<AudioSource>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->clip, fifth);
+    EXPECT_EQ(cloned->volume, 0.5f);
+    EXPECT_TRUE(cloned->loop);
+    EXPECT_FALSE(cloned->isPlaying());
+    EXPECT_TRUE(cloned->Voices().empty());
+}
+
 TEST_F(EngineAudioSource, PlayWithoutAClipDoesNothing) {
     source.Play();
     EXPECT_FALSE(source.isPlaying());

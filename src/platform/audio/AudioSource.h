@@ -24,6 +24,13 @@ public:
     float pitch = 1.0f;
     bool mute = false;
 
+    AudioSource() = default;
+    // A copy (a cloned object) has the settings but is silent until played: two sources must
+    // never share a playback, or a mixer would hear them as one.
+    AudioSource(const AudioSource& other)
+        : Component(other), clip(other.clip), loop(other.loop), volume(other.volume), pitch(other.pitch),
+          mute(other.mute) {}
+
     void Play();
     void Stop();
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
