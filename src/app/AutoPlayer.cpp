@@ -1,3 +1,196 @@
 #include "app/AutoPlayer.h"
 
-std::unique_ptr<IAutoPlayer> MakeAutoPlayer(const CommandLine&) { return nullptr; }
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "menu/EpicSelect.h"
+#include "platform/Debug.h"
+#include "platform/World.h"
+#include "platform/ui/UICamera.h"
+
+namespace {
+
+glm::vec2 ScreenPoint(const GameObject& control) {
+    return UICamera::CanvasToScreen(glm::vec2(control.transform().position()));
+}
+
+// A finger that taps one control at a steady rate whenever the control is on screen: down in one
+// frame, lifted in the next, which is as quick as a tap can be at a frame rate.
+class TapFinger {
+public:
+    TapFinger(int id, const char* control, float rate) : id(id), control(control), period(1.0 / rate) {}
+
+    void Frame(World& world, double now, std::vector<Touch>& touches) {
+        if (down) {
+            down = false;  // left out of this frame's touches: the finger lifts
+            return;
+        }
+        const GameObject* target = world.Find(control);
+        if (!target) {
+            nextTap.reset();  // the rhythm starts afresh when the control comes back
+            return;
+        }
+        if (!nextTap) nextTap = now;
+        if (now < *nextTap) return;
+        touches.push_back({id, ScreenPoint(*target), TouchPhase::Began});
+        down = true;
+        // A rate beyond what the frames allow is capped rather than owed.
+        nextTap = std::max(*nextTap + period, now);
+    }
+
+private:
+    int id;
+    const char* control;
+    double period;
+    std::optional<double> nextTap;
+    bool down = false;
+};
+
+// The finger that works the menus: one press at a time, lifted in the next frame, then a frame
+// for the menu to settle before the next control is chosen.
+class MenuFinger {
+public:
+    explicit MenuFinger(int id) : id(id) {}
+
+    template <class Choose>
+    void Frame(World& world, std::vector<Touch>& touches, Choose&& choose) {
+        if (down) {
+            down = false;
+            settling = true;
+            return;
+        }
+        if (settling) {
+            settling = false;
+            return;
+        }
+        const std::string name = choose();
+        const GameObject* target = name.empty() ? nullptr : world.Find(name);
+        if (!target) return;
+        Debug::Log("autoplay: pressing " + name);
+        touches.push_back({id, ScreenPoint(*target), TouchPhase::Began});
+        down = true;
+    }
+
+private:
+    int id;
+    bool down = false;
+    bool settling = false;
+};
+
+// The scene's controls, by object name.
+constexpr const char* startControl = "StartButton";
+constexpr const char* twoPlayersControl = "TwoPlayersButton";
+constexpr const char* twoPlayersStart = "PlayTwoPlayers";
+constexpr const char* playAgainControl = "PlayAgainButton";
+constexpr const char* endGamePanel = "EndGamePanel";
+constexpr std::array<const char*, 2> pushControls{"PushFirstPlayer", "PushSecondPlayer"};
+// Page 0 holds the locations, page 1 the characters; each page has its own pair of arrows.
+struct PageArrows {
+    const char* previous;
+    const char* next;
+};
+constexpr std::array<PageArrows, 2> choiceArrows{
+    {{"PrevLocation", "NextLocation"}, {"PrevCharacter", "NextCharacter"}}};
+constexpr PageArrows pageArrows{"PrevPage", "NextPage"};
+
+constexpr int menuFinger = 0;
+
+// Which way round a cycle of `count` is shorter from `from` to `to`.
+const char* Toward(int from, int to, int count, const PageArrows& arrows) {
+    const int forward = ((to - from) % count + count) % count;
+    return forward <= count - forward ? arrows.next : arrows.previous;
+}
+
+class AutoPlayer final : public IAutoPlayer {
+public:
+    explicit AutoPlayer(const CommandLine& options)
+        : twoPlayers(options.twoPlayerRates.has_value()), gamesWanted(options.games) {
+        if (options.choice) wantedChoice = std::array<int, 2>{options.choice->first, options.choice->second};
+        if (twoPlayers) {
+            tappers.emplace_back(1, pushControls[0], options.twoPlayerRates->first);
+            tappers.emplace_back(2, pushControls[1], options.twoPlayerRates->second);
+        } else {
+            tappers.emplace_back(1, pushControls[0], options.autoplayRate.value_or(1.0f));
+        }
+    }
+
+    void BeforeFrame(World& world, double realTime) override {
+        std::vector<Touch> touches;
+        // The menu's first frame turns to its opening page; decide only on a settled menu.
+        if (world.clock.frameCount > 0)
+            menuFingerTap.Frame(world, touches, [&] { return NextMenuControl(world); });
+        for (TapFinger& tapper : tappers) tapper.Frame(world, realTime, touches);
+        world.input.SetTouches(touches);
+    }
+
+private:
+    // The control the player presses next in the menus, or nothing to press now.
+    std::string NextMenuControl(World& world) {
+        if (world.Find(endGamePanel)) return AfterGame(world);
+        inGameOver = false;
+        if (world.Find(startControl)) {
+            if (std::string arrow = NextChoiceArrow(world); !arrow.empty()) return arrow;
+            return twoPlayers ? twoPlayersControl : startControl;
+        }
+        if (twoPlayers && world.Find(twoPlayersStart)) return twoPlayersStart;
+        return {};
+    }
+
+    std::string AfterGame(World& world) {
+        if (!inGameOver) {
+            inGameOver = true;
+            ++gamesPlayed;
+        }
+        if (gamesPlayed < gamesWanted && world.Find(playAgainControl)) return playAgainControl;
+        return {};
+    }
+
+    // The arrow that brings the one-player menu one step nearer to --choose, or nothing once there.
+    std::string NextChoiceArrow(World& world) {
+        if (!wantedChoice) return {};
+        const EpicSelect* menu = EpicSelect::Instance.Get();
+        if (!menu || menu->menuItems.size() < choiceArrows.size())
+            return GiveUpChoosing("the menu has no two pages");
+        for (int page = 0; page < static_cast<int>(choiceArrows.size()); ++page) {
+            const LevelItem& item = menu->menuItems[static_cast<std::size_t>(page)];
+            const int count = static_cast<int>(item.childrenItems.size());
+            const int wanted = (*wantedChoice)[static_cast<std::size_t>(page)];
+            if (wanted >= count) {
+                return GiveUpChoosing("page " + std::to_string(page) + " offers " + std::to_string(count) +
+                                      " choices, not " + std::to_string(wanted + 1));
+            }
+            if (item.childrenIndex == wanted) continue;
+            const int pages = static_cast<int>(menu->menuItems.size());
+            const char* arrow = menu->menuIndex == page ? Toward(item.childrenIndex, wanted, count,
+                                                                 choiceArrows[static_cast<std::size_t>(page)])
+                                                        : Toward(menu->menuIndex, page, pages, pageArrows);
+            if (!world.Find(arrow)) return GiveUpChoosing(std::string("no control ") + arrow + " on screen");
+            return arrow;
+        }
+        return {};
+    }
+
+    std::string GiveUpChoosing(const std::string& why) {
+        Debug::LogWarning("autoplay: cannot choose as asked (" + why + "); playing the choice shown");
+        wantedChoice.reset();
+        return {};
+    }
+
+    bool twoPlayers;
+    int gamesWanted;
+    int gamesPlayed = 0;
+    bool inGameOver = false;
+    std::optional<std::array<int, 2>> wantedChoice;
+    MenuFinger menuFingerTap{menuFinger};
+    std::vector<TapFinger> tappers;
+};
+
+}  // namespace
+
+std::unique_ptr<IAutoPlayer> MakeAutoPlayer(const CommandLine& options) {
+    if (!options.autoplayRate && !options.twoPlayerRates) return nullptr;
+    return std::make_unique<AutoPlayer>(options);
+}

@@ -1,5 +1,7 @@
 #pragma once
-// The simulated player of the headless runner (--autoplay, --two-players, --choose, --games).
+// The simulated player of the headless runner (--autoplay, --two-players, --choose, --games). It
+// acts only as a finger would: it touches controls it finds by object name where they are on
+// screen, and the scene's UI event camera turns the touches into presses and clicks.
 #include <memory>
 
 #include "app/CommandLine.h"

@@ -11,7 +11,7 @@
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "scenes/SceneCatalog.h"
 
-const char* DefaultSceneName() { return "Demo"; }
+const char* DefaultSceneName() { return "ArmWrestling"; }
 
 namespace {
 std::filesystem::path ResourceFolder() {

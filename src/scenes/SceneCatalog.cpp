@@ -1,5 +1,6 @@
 #include "scenes/SceneCatalog.h"
 
+#include "scenes/ArmWrestlingScene.h"
 #include "scenes/DemoScene.h"
 
 void RegisterAllScenes() {
@@ -7,4 +8,5 @@ void RegisterAllScenes() {
     if (registered) return;
     registered = true;
     RegisterDemoScene();
+    RegisterArmWrestlingScene();
 }
