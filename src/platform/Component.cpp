@@ -4,7 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
-Component::Component(const Component& other) : Object(other), isEnabled(other.isEnabled) {}
+Component::Component(const Component& other)
+    : Object(other), callbacks(other.callbacks), isEnabled(other.isEnabled) {}
 
 Component::~Component() = default;
 

@@ -4,7 +4,9 @@
 // FixedUpdate or Update; every frame FixedUpdate (per physics step), Update and LateUpdate while it
 // is enabled and its object active; OnDisable when that ends; OnDestroy when it is destroyed.
 // UI presses and clicks on its object arrive as OnPress and OnClick.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Object.h"
@@ -14,6 +16,10 @@
 class GameObject;
 class Transform;
 class World;
+
+// Which per-frame callbacks a component type overrides, known when it is added, so that each
+// frame walks only the components that have something to do.
+enum ComponentCallbacks : std::uint8_t { kRunsUpdate = 1, kRunsFixedUpdate = 2, kRunsLateUpdate = 4 };
 
 class Component : public Object {
 public:
@@ -75,8 +81,20 @@ private:
     void Run(void (Component::*callback)(), const char* callbackName);
 
     GameObject* owner = nullptr;
+    std::uint8_t callbacks = kRunsUpdate | kRunsFixedUpdate | kRunsLateUpdate;
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;
     bool enableNotified = false;  // OnEnable was called and OnDisable not yet
 };
+
+// A type overrides a callback when `&T::Update` names a member of a class below Component.
+template <class T>
+constexpr std::uint8_t CallbacksOf() {
+    using Inherited = void (Component::*)();
+    std::uint8_t mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Inherited>) mask |= kRunsUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Inherited>) mask |= kRunsFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Inherited>) mask |= kRunsLateUpdate;
+    return mask;
+}

@@ -41,6 +41,7 @@ public:
     T& AddComponent() {
         auto component = std::make_unique<T>();
         T& ref = *component;
+        static_cast<Component&>(ref).callbacks = CallbacksOf<T>();
         Cloner cloner;
         if constexpr (std::is_copy_constructible_v<T>) {
             cloner = [](const Component& c) -> std::unique_ptr<Component> {

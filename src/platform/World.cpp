@@ -50,10 +50,10 @@ void World::Step(float realDeltaTime) {
     SwapInFinishedLoad(realDeltaTime);
     RunStarts();
     RunFixedSteps();
-    ForEachRunning("Update", [](Component& c) { c.Update(); });
+    ForEachRunning(updaters, "Update", [](Component& c) { c.Update(); });
     schedule.RunDue(clock.time, [this] { return clock.timeScale > 0.0f; });
     ResumeRoutines(false);
-    ForEachRunning("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachRunning(lateUpdaters, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     ResumeRoutines(true);
     DestroyMarked();
     Compact();
@@ -62,20 +62,20 @@ void World::Step(float realDeltaTime) {
 }
 
 template <class F>
-void World::ForEachRunning(const char* callbackName, F&& call) {
-    const std::size_t count = components.size();
+void World::ForEachRunning(const std::vector<Component*>& list, const char* callbackName, F&& call) {
+    const std::size_t count = list.size();
     // One try around the whole walk keeps the hot loop free of per-call guards; a throw resumes
     // the walk after the component that threw.
     for (std::size_t i = 0; i < count;) {
         try {
             for (; i < count; ++i) {
-                Component* c = components[i];
+                Component* c = list[i];
                 if (c && c->started && c->isEnabled && c->IsAlive() && c->owner->activeInHierarchy()) {
                     call(*c);
                 }
             }
         } catch (...) {
-            const std::string& name = components[i]->gameObject().name;
+            const std::string& name = list[i]->gameObject().name;
             Debug::Contain([] { throw; }, [&] { return std::string(callbackName) + " of " + name; });
             ++i;
         }
@@ -101,7 +101,7 @@ void World::RunFixedSteps() {
             break;
         }
         clock.inFixedStep = true;
-        ForEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(fixedUpdaters, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         if (physics) physics->Step(clock.fixedDeltaTime);
         clock.inFixedStep = false;
         fixedAccumulator = std::max(fixedAccumulator - clock.fixedDeltaTime, 0.0);
@@ -118,6 +118,9 @@ void World::OnComponentAdded(Component& component) {
         return;
     }
     components.push_back(&component);
+    if (component.callbacks & kRunsUpdate) updaters.push_back(&component);
+    if (component.callbacks & kRunsFixedUpdate) fixedUpdaters.push_back(&component);
+    if (component.callbacks & kRunsLateUpdate) lateUpdaters.push_back(&component);
     if (!building) WakeIfActive(component);
 }
 
@@ -298,7 +301,9 @@ void World::ReleaseComponent(Component& c) {
         c.Run(&Component::OnDisable, "OnDisable");
     }
     if (c.awoken) c.Run(&Component::OnDestroy, "OnDestroy");
-    std::replace(components.begin(), components.end(), &c, static_cast<Component*>(nullptr));
+    for (auto* list : {&components, &updaters, &fixedUpdaters, &lateUpdaters}) {
+        std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
+    }
     std::replace(pendingStart.begin(), pendingStart.end(), &c, static_cast<Component*>(nullptr));
     needsCompact = true;
 }
@@ -329,7 +334,7 @@ void World::DestroyNow(GameObject& object) {
 
 void World::Compact() {
     if (!needsCompact) return;
-    std::erase(components, nullptr);
+    for (auto* list : {&components, &updaters, &fixedUpdaters, &lateUpdaters}) std::erase(*list, nullptr);
     needsCompact = false;
 }
 

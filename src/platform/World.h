@@ -133,7 +133,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     template <class F>
-    void ForEachRunning(const char* callbackName, F&& call);
+    void ForEachRunning(const std::vector<Component*>& list, const char* callbackName, F&& call);
     void ResumeRoutines(bool endOfFrame);
     bool Resume(RunningRoutine& routine);
     void DestroyMarked();
@@ -145,6 +145,8 @@ private:
     World* previousCurrent;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;  // every component, in creation order
+    // Those of them whose type overrides the callback, in the same order.
+    std::vector<Component*> updaters, fixedUpdaters, lateUpdaters;
     std::vector<Component*> pendingStart;
     std::vector<Object*> markedForDestroy;
     std::vector<DelayedDestroy> delayedDestroys;

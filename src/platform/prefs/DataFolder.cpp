@@ -1,5 +1,7 @@
 #include "platform/prefs/DataFolder.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -51,10 +53,10 @@ fs::path DefaultPreferencesPath() {
 }
 
 fs::path FreeAsideName(const fs::path& file, std::string_view tag) {
-    const fs::path base = WithSuffix(file, "." + std::string(tag));
+    const fs::path base = WithSuffix(file, fmt::format(".{}", tag));
     fs::path candidate = base;
     for (int counter = 2; !NameAndSideFilesFree(candidate); ++counter) {
-        candidate = WithSuffix(base, "-" + std::to_string(counter));
+        candidate = WithSuffix(base, fmt::format("-{}", counter));
     }
     return candidate;
 }

@@ -32,9 +32,11 @@ void UICamera::Update() {
 UIBoxCollider* UICamera::Raycast(glm::vec2 canvasPoint) const {
     UIBoxCollider* best = nullptr;
     // Later objects are drawn on top of earlier ones of the same depth, so they win ties.
-    for (UIBoxCollider* collider : world().FindObjectsOfType<UIBoxCollider>()) {
-        if (!collider->enabled() || !collider->Contains(canvasPoint)) continue;
-        if (!best || collider->depth >= best->depth) best = collider;
+    for (UIBoxCollider* collider : UIBoxCollider::Hittable()) {
+        if (&collider->world() != &world() || !collider->Contains(canvasPoint)) continue;
+        const bool onTop = !best || collider->depth > best->depth ||
+                           (collider->depth == best->depth && collider->creationOrder() > best->creationOrder());
+        if (onTop) best = collider;
     }
     return best;
 }
