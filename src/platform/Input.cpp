@@ -4,35 +4,20 @@
 
 #include "platform/World.h"
 
-void InputState::SetButton(const std::string& name, bool down) {
-    if (down && !buttons.count(name)) {
-        buttons.insert(name);
-        buttonsDown.insert(name);
-    } else if (!down && buttons.count(name)) {
-        buttons.erase(name);
-        buttonsUp.insert(name);
-    }
+namespace {
+// Held keys and buttons, with the edges of this frame.
+template <class K>
+void Switch(std::set<K>& held, std::set<K>& pressed, std::set<K>& released, const K& key, bool down) {
+    if (down && held.insert(key).second) pressed.insert(key);
+    if (!down && held.erase(key) > 0) released.insert(key);
 }
+}  // namespace
 
-void InputState::SetKey(KeyCode key, bool down) {
-    if (down && !keys.count(key)) {
-        keys.insert(key);
-        keysDown.insert(key);
-    } else if (!down && keys.count(key)) {
-        keys.erase(key);
-        keysUp.insert(key);
-    }
-}
+void InputState::SetButton(const std::string& name, bool down) { Switch(buttons, buttonsDown, buttonsUp, name, down); }
 
-void InputState::SetMouseButton(int button, bool down) {
-    if (down && !mouse.count(button)) {
-        mouse.insert(button);
-        mouseDown.insert(button);
-    } else if (!down && mouse.count(button)) {
-        mouse.erase(button);
-        mouseUp.insert(button);
-    }
-}
+void InputState::SetKey(KeyCode key, bool down) { Switch(keys, keysDown, keysUp, key, down); }
+
+void InputState::SetMouseButton(int button, bool down) { Switch(mouse, mouseDown, mouseUp, button, down); }
 
 namespace {
 bool IsDown(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
