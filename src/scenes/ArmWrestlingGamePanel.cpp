@@ -1,17 +1,15 @@
-// What shows over the arena while a duel runs (the coins, the push controls, the countdown) and
-// once it is over (the end-of-game panel).
+// What shows over the arena while a duel runs: the coins, the push controls, the countdown.
 #include <string>
 
 #include "audio/PlaySoundOnClick.h"
 #include "duels/ArmControll.h"
-#include "game/BestScore.h"
 #include "game/EpicGame.h"
 #include "menu/EpicSelect.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIKeyBinding.h"
 #include "scenes/ArmWrestlingParts.h"
+#include "scenes/BotPushSound.h"
 #include "scenes/CountdownStepLabel.h"
-#include "scenes/DuelResultSound.h"
 #include "scenes/SceneWidgets.h"
 
 namespace {
@@ -89,28 +87,9 @@ void BuildGamePanel(ArmWrestlingParts& parts) {
     BuildScoreHud(parts, panel);
     BuildPushControls(parts, panel);
     BuildCountdown(parts, panel);
+    auto& botPushes = panel.AddComponent<BotPushSound>();
+    botPushes.duel = &parts.duel;
+    botPushes.push = MakeClip("push_enemy", 0.12f);
     panel.SetActive(false);
     parts.menu.gameContainer = &panel;
-}
-
-void BuildEndPanel(ArmWrestlingParts& parts) {
-    World& world = parts.world;
-    GameObject& panel = MakeNode(world, "EndGamePanel", parts.canvas);
-    MakeTint(world, "EndGameShade", panel, {0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, 0.0f, 720.0f, 1280.0f}, endGame);
-    // The lower part of the frame is left for the controls that lead on from here.
-    MakeSprite(world, "EndGameFrame", panel, {"panel"}, {0.0f, 0.0f, 600.0f, 720.0f}, endGame + 1);
-    MakeLabel(world, "GameOverTitle", panel, "GAME OVER", {0.0f, 280.0f, 520.0f, 0.0f}, endGame + 2,
-              {.fontSize = 64, .color = palette::gold});
-    MakeSprite(world, "EndGameTrophy", panel, {"trophy"}, {0.0f, 100.0f, 220.0f, 220.0f}, endGame + 2);
-    parts.game.playerWon = &MakeLabel(world, "WinnerLabel", panel, "", {0.0f, -70.0f, 540.0f, 0.0f},
-                                      endGame + 2, {.fontSize = 52});
-    parts.record.endGameScoreLabel = &MakeLabel(world, "EndScoreLabel", panel, "",
-                                                {0.0f, -145.0f, 540.0f, 0.0f}, endGame + 2, {.fontSize = 38});
-    auto& fanfare = panel.AddComponent<DuelResultSound>();
-    fanfare.game = &parts.game;
-    fanfare.duel = &parts.duel;
-    fanfare.win = MakeClip("win", 1.2f);
-    fanfare.lose = MakeClip("lose", 1.2f);
-    panel.SetActive(false);
-    parts.menu.endGameContainer = &panel;
 }

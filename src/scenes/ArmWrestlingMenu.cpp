@@ -1,11 +1,15 @@
-// The one-player menu (a location page and a fighter page, flipped with arrows) and the help panel.
+// The one-player menu (a location page and a fighter page, flipped with arrows, the start controls,
+// help, the link to the game's page and the record) and the help panel.
 #include <string>
 
 #include "audio/PlaySoundOnClick.h"
 #include "game/BestScore.h"
 #include "menu/EpicSelect.h"
+#include "menu/OpenUrl.h"
 #include "scenes/ArmWrestlingCast.h"
 #include "scenes/ArmWrestlingParts.h"
+#include "scenes/MenuMusic.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/SceneWidgets.h"
 
 namespace {
@@ -14,6 +18,7 @@ using namespace arm_wrestling_depth;
 constexpr float titleY = 320.0f;
 constexpr float choiceY = 90.0f;
 constexpr float nameY = -100.0f;
+constexpr float bottomY = -575.0f;
 
 GameObject& MakePage(ArmWrestlingParts& parts, GameObject& panel, const std::string& name,
                      const std::string& title) {
@@ -82,18 +87,35 @@ void BuildMenuButtons(ArmWrestlingParts& parts, GameObject& panel) {
     AddClickSound(MakePillButton(parts.world, "TwoPlayersButton", panel, "button_blue", "2 PLAYERS",
                                  {0.0f, -375.0f, 400.0f, 120.0f}, menu + 4,
                                  CallOn(select, &EpicSelect::ShowTwoPlayerCont)));
+}
+
+// Below the frame, left to right: help, the link to the game's page, the record.
+void BuildBottomRow(ArmWrestlingParts& parts, GameObject& panel) {
     AddClickSound(MakePillButton(parts.world, "HelpButton", panel, "button_orange", "HOW TO PLAY",
-                                 {-165.0f, -575.0f, 300.0f, 90.0f}, menu + 4,
-                                 CallOn(select, &EpicSelect::ShowHelpContainer), 30));
+                                 {-212.0f, bottomY, 256.0f, 84.0f}, menu + 4,
+                                 CallOn(parts.menu, &EpicSelect::ShowHelpContainer), 26));
+    // The link button answers the click itself: no UIButton, or the control would do two things.
+    GameObject& link = MakePillButton(parts.world, "MoreGamesButton", panel, "button_red", "MORE GAMES",
+                                      {50.0f, bottomY, 236.0f, 84.0f}, menu + 4, {}, 26);
+    auto& opener = link.AddComponent<OpenUrl>();
+    opener.android = true;
+    opener.andoidURL = MoreGamesUrl;
+    AddClickSound(link);
 }
 
 void BuildRecord(ArmWrestlingParts& parts, GameObject& panel) {
-    MakeSprite(parts.world, "BestTrophy", panel, {"trophy"}, {95.0f, -575.0f, 84.0f, 84.0f}, menu + 3);
-    MakeLabel(parts.world, "BestCaption", panel, "BEST", {205.0f, -548.0f, 160.0f, 0.0f}, menu + 3,
-              {.fontSize = 26});
+    MakeSprite(parts.world, "BestTrophy", panel, {"trophy"}, {215.0f, bottomY, 70.0f, 70.0f}, menu + 3);
+    MakeLabel(parts.world, "BestCaption", panel, "BEST", {298.0f, bottomY + 24.0f, 110.0f, 0.0f}, menu + 3,
+              {.fontSize = 24});
     parts.record.bestScoreLabel =
-        &MakeLabel(parts.world, "BestScoreLabel", panel, "0", {205.0f, -592.0f, 160.0f, 0.0f}, menu + 3,
-                   {.fontSize = 46, .color = palette::gold});
+        &MakeLabel(parts.world, "BestScoreLabel", panel, "0", {298.0f, bottomY - 16.0f, 110.0f, 0.0f},
+                   menu + 3, {.fontSize = 40, .color = palette::gold});
+}
+
+void StartMusic(GameObject& panel) {
+    auto& music = panel.AddComponent<MenuMusic>();
+    music.music = MakeClip("music_loop", 4.0f);
+    music.volume = 0.3f;
 }
 }  // namespace
 
@@ -128,7 +150,9 @@ void BuildOnePlayerMenu(ArmWrestlingParts& parts) {
     parts.menu.menuIndex = 0;
     BuildPageArrows(parts, panel);
     BuildMenuButtons(parts, panel);
+    BuildBottomRow(parts, panel);
     BuildRecord(parts, panel);
+    StartMusic(panel);
     parts.menu.isSelect = true;
     parts.menu.selectItemContainer = &panel;
 }

@@ -11,6 +11,7 @@
 #include "scenes/ArmWrestlingParts.h"
 #include "scenes/ArmWrestlingTuning.h"
 #include "scenes/SceneCheck.h"
+#include "scenes/SceneServices.h"
 
 namespace {
 // The texts a scene starts with are not changes of text: a trace of the labels should show what
@@ -72,6 +73,7 @@ ArmWrestlingParts MakeControllers(World& world, GameObject& canvas) {
 
 void BuildArmWrestlingScene(World& world) {
     const QuietLabels quiet;
+    BuildSceneServices(world);
     GameObject& canvas = world.CreateGameObject("UI Root");
     canvas.AddComponent<UICamera>();
     ArmWrestlingParts parts = MakeControllers(world, canvas);

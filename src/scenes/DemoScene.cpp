@@ -32,7 +32,7 @@ private:
 }  // namespace
 
 void RegisterDemoScene() {
-    World::RegisterScene("Demo", [](World& world) {
+    World::RegisterScene(DemoSceneName, [](World& world) {
         GameObject& root = world.CreateGameObject("UI Root");
         root.AddComponent<UICamera>();
         GameObject& title = world.CreateGameObject("Title", &root);

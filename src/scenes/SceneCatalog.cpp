@@ -10,3 +10,8 @@ void RegisterAllScenes() {
     RegisterDemoScene();
     RegisterArmWrestlingScene();
 }
+
+const std::vector<std::string>& GameSceneNames() {
+    static const std::vector<std::string> names{DemoSceneName, ArmWrestlingSceneName};
+    return names;
+}

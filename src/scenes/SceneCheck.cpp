@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "ads/AdsManager.h"
 #include "audio/AudioPlayer.h"
 #include "duels/ArmControll.h"
 #include "game/BestScore.h"
 #include "game/EpicGame.h"
 #include "menu/EpicSelect.h"
+#include "menu/LoadLevelOnClickAsync.h"
+#include "menu/LoadingScreen.h"
 #include "menu/MyButton.h"
+#include "menu/OpenUrl.h"
 #include "platform/Debug.h"
 #include "platform/ui/UIBoxCollider.h"
 #include "platform/ui/UIButton.h"
@@ -23,7 +27,8 @@ using Rule = void (*)(const scene_rules::SceneContents& scene, SceneReport& repo
 constexpr Rule rules[] = {
     scene_rules::CheckGameController,    scene_rules::CheckScoreRecord,  scene_rules::CheckMenu,
     scene_rules::CheckTwoPlayerChoosers, scene_rules::CheckDuelPictures, scene_rules::CheckDuelReach,
-    scene_rules::CheckControls,          scene_rules::CheckSoundPlayer,
+    scene_rules::CheckControls,          scene_rules::CheckSoundPlayer,  scene_rules::CheckSceneExits,
+    scene_rules::CheckSurvivors,
 };
 }  // namespace
 

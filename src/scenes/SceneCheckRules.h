@@ -11,12 +11,16 @@
 #include "platform/World.h"
 #include "scenes/SceneCheck.h"
 
+class AdsManager;
 class ArmControll;
 class AudioPlayer;
 class BestScore;
 class EpicGame;
 class EpicSelect;
+class LoadLevelOnClickAsync;
+class LoadingScreen;
 class MyButton;
+class OpenUrl;
 class UIBoxCollider;
 class UIButton;
 class UICamera;
@@ -58,8 +62,9 @@ private:
     std::tuple<std::vector<Kinds*>...> sets;
 };
 
-using SceneContents = ComponentSets<EpicGame, BestScore, EpicSelect, MyButton, ArmControll, UIButton,
-                                    UIBoxCollider, UICamera, UIKeyBinding, AudioPlayer>;
+using SceneContents =
+    ComponentSets<EpicGame, BestScore, EpicSelect, MyButton, ArmControll, UIButton, UIBoxCollider, UICamera,
+                  UIKeyBinding, AudioPlayer, LoadLevelOnClickAsync, OpenUrl, LoadingScreen, AdsManager>;
 
 void CheckGameController(const SceneContents& scene, SceneReport& report);
 void CheckScoreRecord(const SceneContents& scene, SceneReport& report);
@@ -69,6 +74,8 @@ void CheckDuelPictures(const SceneContents& scene, SceneReport& report);
 void CheckDuelReach(const SceneContents& scene, SceneReport& report);
 void CheckControls(const SceneContents& scene, SceneReport& report);
 void CheckSoundPlayer(const SceneContents& scene, SceneReport& report);
+void CheckSceneExits(const SceneContents& scene, SceneReport& report);
+void CheckSurvivors(const SceneContents& scene, SceneReport& report);
 
 // "1 entry", "3 entries".
 std::string Entries(std::size_t count);

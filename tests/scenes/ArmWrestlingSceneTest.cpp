@@ -8,7 +8,6 @@
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/UIBoxCollider.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -165,6 +164,8 @@ TEST_F(ArmWrestlingSceneTest, EveryPanelsControlsCanBePressedWhereTheyAreDrawn) 
     PlayUntilOver(TwoPlayers(1.0f, 1.0f), 6.0);
     ASSERT_TRUE(Shown("PushSecondPlayer"));
     ExpectControlsReachable(*world, "two-player duel");
+    ASSERT_TRUE(PlayUntilOver(TwoPlayers(8.0f, 1.0f)));
+    ExpectControlsReachable(*world, "end of game");
 }
 
 TEST_F(ArmWrestlingSceneTest, TheForearmsStartUprightAndSwingTogetherWithTheHandsLocked) {
@@ -186,33 +187,7 @@ TEST_F(ArmWrestlingSceneTest, TheForearmsStartUprightAndSwingTogetherWithTheHand
     EXPECT_EQ(Object("ArmFP").transform().position(), Object("ArmSP").transform().position());
 }
 
-// Until the end-of-game panel has a control of its own to play again, a test scene adds one.
-void RegisterReplayableScene() {
-    static const bool registered = [] {
-        World::RegisterScene("ArmWrestlingReplayable", [](World& w) {
-            BuildArmWrestlingScene(w);
-            GameObject* panel = nullptr;
-            for (const auto& object : w.Objects()) {
-                if (object->name == "EndGamePanel") panel = object.get();
-            }
-            GameObject& again = w.CreateGameObject("PlayAgainButton", panel);
-            again.transform().SetLocalPosition({0.0f, -260.0f, 0.0f});
-            auto& area = again.AddComponent<UIBoxCollider>();
-            area.width = 360.0f;
-            area.height = 110.0f;
-            area.depth = 400;
-            again.AddComponent<UIButton>().onClick = [] {
-                SceneManager::LoadSceneAsync("ArmWrestlingReplayable");
-            };
-        });
-        return true;
-    }();
-    (void)registered;
-}
-
 TEST_F(ArmWrestlingSceneTest, PlaysAgainFromTheEndOfGamePanelUntilItHasPlayedTheGamesAskedFor) {
-    RegisterReplayableScene();
-    ASSERT_TRUE(world->LoadScene("ArmWrestlingReplayable"));
     LabelTrace trace;
     CommandLine options = OnePlayer(12.0f);
     options.games = 3;

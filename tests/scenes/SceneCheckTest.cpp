@@ -7,10 +7,15 @@
 #include "duels/ArmControll.h"
 #include "game/EpicGame.h"
 #include "menu/EpicSelect.h"
+#include "menu/LoadLevelOnClickAsync.h"
+#include "menu/LoadingScreen.h"
+#include "menu/OpenUrl.h"
 #include "platform/Debug.h"
 #include "platform/ui/UIButton.h"
 #include "scenes/ArmWrestlingScene.h"
+#include "scenes/SceneCatalog.h"
 #include "scenes/SceneCheck.h"
+#include "scenes/SceneServices.h"
 #include "scenes/SceneTestSupport.h"
 
 namespace {
@@ -23,8 +28,9 @@ std::vector<std::string> Sorted(std::vector<std::string> lines) {
 
 using SceneCheckTest = SceneTest;
 
+// The game's scenes: other tests register scenes of their own, some broken on purpose.
 TEST_F(SceneCheckTest, EveryRegisteredSceneLoadsWithoutErrorsAndPassesItsCheck) {
-    for (const std::string& name : World::RegisteredScenes()) {
+    for (const std::string& name : GameSceneNames()) {
         SCOPED_TRACE(name);
         LogCapture log;
         ASSERT_TRUE(world->LoadScene(name));
@@ -47,6 +53,13 @@ T& Only(World& world) {
         if (T* found = object->GetComponent<T>()) return *found;
     }
     throw std::logic_error("the scene has no such component");
+}
+
+GameObject& Named(World& world, const std::string& name) {
+    for (const auto& object : world.Objects()) {
+        if (object->name == name) return *object;
+    }
+    throw std::logic_error("the scene has no object " + name);
 }
 
 void SetStartAngle(GameObject& arm, float degrees) {
@@ -143,6 +156,44 @@ const BrokenVariant brokenVariants[] = {
     {"a control that does nothing",
      [](Built& b) { b.world.Find("StartButton")->GetComponent<UIButton>()->onClick = nullptr; },
      {"UIButton.onClick on StartButton is not set; the control does nothing"}},
+    {"load buttons without a scene to load",
+     [](Built& b) {
+         Named(b.world, "PlayAgainButton").GetComponent<LoadLevelOnClickAsync>()->levelName.clear();
+         Named(b.world, "MenuButton").GetComponent<LoadLevelOnClickAsync>()->levelName = "Nowhere";
+     },
+     {"LoadLevelOnClickAsync.levelName on PlayAgainButton is empty; the button loads nothing",
+      "LoadLevelOnClickAsync.levelName \"Nowhere\" on MenuButton is no registered scene; the button loads "
+      "nothing"}},
+    {"a link that is no web link",
+     [](Built& b) {
+         Named(b.world, "MoreGamesButton").GetComponent<OpenUrl>()->andoidURL = "file:///etc/passwd";
+     },
+     {"OpenUrl.andoidURL \"file:///etc/passwd\" on MoreGamesButton is not an http(s) link; the button opens "
+      "nothing"}},
+    {"a link button switched off, without a link",
+     [](Built& b) {
+         OpenUrl& link = *Named(b.world, "MoreGamesButton").GetComponent<OpenUrl>();
+         link.android = false;
+         link.andoidURL.clear();
+     },
+     {}},
+    {"a loading screen that would hide itself",
+     [](Built& b) {
+         LoadingScreen& screen = *Named(b.world, LoadingScreenObjectName).GetComponent<LoadingScreen>();
+         screen.loadingScreen = &screen.gameObject();
+     },
+     {"LoadingScreen.loadingScreen on LoadingScreen is LoadingScreen, which holds the component; hiding the "
+      "overlay would stop the component that shows it again"}},
+    {"survivors kept with the whole canvas",
+     [](Built& b) {
+         GameObject& canvas = Named(b.world, "UI Root");
+         Named(b.world, AdsObjectName).SetParent(&canvas);
+         Named(b.world, LoadingScreenObjectName).SetParent(&canvas);
+     },
+     {"AdsManager.dntDestroyOnLoad on AdsManager keeps its root UI Root across loads, and everything under "
+      "it",
+      "LoadingScreen.dontDestroy on LoadingScreen keeps its root UI Root across loads, and everything under "
+      "it"}},
 };
 
 // The arm-wrestling scene with the running test's fault in it, loaded the way every scene is: the

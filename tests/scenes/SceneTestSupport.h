@@ -1,12 +1,14 @@
 #pragma once
 // What the scene tests share: a world with every scene registered, preferences in memory, a
-// fixed random seed, and a way to play headless with the simulated player until the game is over.
+// fixed random seed, the ads facade's process-wide state fresh, and a way to play headless with
+// the simulated player until the game is over.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "platform/GameObject.h"
@@ -24,6 +26,7 @@ constexpr float frameTime = 1.0f / 60.0f;
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
+        AdsManager::ResetForTests();  // the scene's facade would find the last test's pause
         PlayerPrefs::Use(&store);
         Random::InitState(7);
         RegisterAllScenes();
@@ -32,6 +35,7 @@ protected:
     ~SceneTest() override {
         world.reset();  // the scene's OnDestroy may still write preferences
         PlayerPrefs::Use(nullptr);
+        AdsManager::ResetForTests();
     }
 
     GameObject& Object(const std::string& name) const {
