@@ -129,6 +129,7 @@ public:
 private:
     // The control the player presses next in the menus, or nothing to press now.
     std::string NextMenuControl(World& world) {
+        if (world.IsLoadingScene()) return {};  // a player waits for the next scene
         if (world.Find(endGamePanel)) return AfterGame(world);
         inGameOver = false;
         if (world.Find(startControl)) {

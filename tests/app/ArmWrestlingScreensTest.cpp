@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ads/AdsManager.h"
 #include "app/DesktopApp.h"
 #include "app/Screenshot.h"
 #include "app/WidgetFrame.h"
@@ -38,6 +39,8 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 class ArmWrestlingScreens : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The scene's ads facade is process-wide state: start and end as a fresh process would.
+        AdsManager::ResetForTests();
         RegisterAllScenes();
         if (!World::IsSceneRegistered("ArmWrestling"))
             GTEST_SKIP() << "the ArmWrestling scene is not registered yet";
@@ -66,6 +69,7 @@ protected:
     void TearDown() override {
         app.reset();
         std::filesystem::remove_all(folder);
+        AdsManager::ResetForTests();
     }
 
     // Frames of 1/60 s (not drawn) until the scene shows what is wanted.
