@@ -33,9 +33,17 @@ bool HasDisplay() {
 int RunHeadlessInstead(const CommandLine& options) {
     CommandLine headless = options;
     headless.headless = true;
-    if (!headless.seconds) headless.seconds = 10.0;
+    // Nobody can press anything here: unless told otherwise, a simulated player plays one game
+    // and the labels are traced, so that the demo shows the game going from menu to winner.
+    const bool playerGiven = options.scriptPath || options.autoplayRate || options.twoPlayerRates;
+    if (!playerGiven) {
+        headless.autoplayRate = 7.0f;
+        headless.traceUi = true;
+    }
+    if (!headless.seconds) headless.seconds = playerGiven ? 10.0 : 30.0;
     std::string equivalent = fmt::format("--headless --seconds {}", *headless.seconds);
     if (!options.scene.empty()) equivalent += " --scene " + options.scene;
+    if (!playerGiven) equivalent += " --autoplay 7 --trace-ui";
     std::fprintf(stderr, "pocket-duels: no display found; running the headless demo instead (%s)\n",
                  equivalent.c_str());
     if (options.screenshotPath) std::fprintf(stderr, "pocket-duels: no screenshot without a display\n");

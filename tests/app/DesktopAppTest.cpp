@@ -114,6 +114,8 @@ TEST_F(DesktopAppTest, WithoutADisplayItSaysSoAndRunsTheHeadlessDemo) {
     EXPECT_EQ(said.rfind("pocket-duels: no display found; running the headless demo instead (--headless", 0),
               0u)
         << said;
+    EXPECT_NE(said.find("--autoplay 7 --trace-ui"), std::string::npos) << said;  // it plays itself
     EXPECT_NE(printed.find("Demo tick 1"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("[ui] Counter: 1 s"), std::string::npos) << printed;
 }
 }  // namespace
