@@ -61,11 +61,7 @@ int RunDesktop(const CommandLine& options) {
 }
 
 DesktopApp::DesktopApp(const CommandLine& commandLine, const WindowOptions& window)
-    : options(commandLine), windowOptions(window) {
-    previousSink = Debug::SetSink([](LogLevel level, std::string_view text) {
-        std::fputs((Debug::Format(level, text) + "\n").c_str(), stderr);
-    });
-}
+    : options(commandLine), windowOptions(window), console(stderr, commandLine.traceUi) {}
 
 DesktopApp::~DesktopApp() {
     sound.Close();
@@ -76,17 +72,12 @@ DesktopApp::~DesktopApp() {
         IMG_Quit();
         SDL_Quit();
     }
-    if (options.traceUi) UILabel::SetTextObserver(std::move(previousObserver));
-    Debug::SetSink(std::move(previousSink));
 }
 
 int DesktopApp::Start() {
     if (options.scriptPath) {
         script = ScriptPlayer::Load(*options.scriptPath);
         if (!script) return 2;
-    }
-    if (options.traceUi) {
-        previousObserver = UILabel::SetTextObserver(PrintLabelChanges());
     }
     session = std::make_unique<GameSession>(options);
     if (!session->Ready()) return 2;

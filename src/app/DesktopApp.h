@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AudioOutput.h"
+#include "app/ConsoleOutput.h"
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/InputMapper.h"
@@ -52,8 +53,7 @@ private:
 
     CommandLine options;
     WindowOptions windowOptions;
-    Debug::Sink previousSink;
-    UILabel::TextObserver previousObserver;
+    ConsoleOutput console;
     std::unique_ptr<ScriptPlayer> script;
     std::unique_ptr<GameSession> session;
     bool sdlStarted = false;

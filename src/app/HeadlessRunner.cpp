@@ -1,27 +1,11 @@
 #include "app/HeadlessRunner.h"
 
-#include <cstdio>
-
+#include "app/ConsoleOutput.h"
 #include "app/Startup.h"
-#include "platform/Debug.h"
 #include "platform/World.h"
-#include "platform/ui/UILabel.h"
-
-std::function<void(const UILabel&, const std::string&)> PrintLabelChanges() {
-    return [](const UILabel& label, const std::string& text) {
-        std::printf("[ui] %s: %s\n", label.gameObject().name.c_str(), text.c_str());
-    };
-}
 
 int RunHeadless(const CommandLine& options, IAutoPlayer* player) {
-    Debug::Sink previousSink = Debug::SetSink([](LogLevel level, std::string_view text) {
-        std::fputs(Debug::Format(level, text).c_str(), stdout);
-        std::fputc('\n', stdout);
-    });
-    UILabel::TextObserver previousObserver;
-    if (options.traceUi) {
-        previousObserver = UILabel::SetTextObserver(PrintLabelChanges());
-    }
+    const ConsoleOutput console(stdout, options.traceUi);
     int status = 0;
     {
         GameSession session(options);
@@ -39,8 +23,5 @@ int RunHeadless(const CommandLine& options, IAutoPlayer* player) {
             }
         }
     }
-    std::fflush(stdout);
-    if (options.traceUi) UILabel::SetTextObserver(std::move(previousObserver));
-    Debug::SetSink(std::move(previousSink));
     return status;
 }

@@ -15,8 +15,5 @@ public:
     virtual void BeforeFrame(World& world, double realTime) = 0;
 };
 
-// Prints every change of a label's text as "[ui] OBJECT-NAME: TEXT" (for --trace-ui).
-std::function<void(const class UILabel&, const std::string&)> PrintLabelChanges();
-
 // Returns the exit status: 0 when the run went through, 2 for an unknown scene.
 int RunHeadless(const CommandLine& options, IAutoPlayer* player = nullptr);

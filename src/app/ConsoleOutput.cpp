@@ -1,0 +1,22 @@
+#include "app/ConsoleOutput.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+
+ConsoleOutput::ConsoleOutput(std::FILE* logStream, bool traceUi) : tracing(traceUi) {
+    previousSink = Debug::SetSink([logStream](LogLevel level, std::string_view text) {
+        std::fputs((Debug::Format(level, text) + "\n").c_str(), logStream);
+    });
+    if (tracing) {
+        previousObserver = UILabel::SetTextObserver([](const UILabel& label, const std::string& text) {
+            std::printf("[ui] %s: %s\n", label.gameObject().name.c_str(), text.c_str());
+        });
+    }
+}
+
+ConsoleOutput::~ConsoleOutput() {
+    std::fflush(stdout);
+    if (tracing) UILabel::SetTextObserver(std::move(previousObserver));
+    Debug::SetSink(std::move(previousSink));
+}

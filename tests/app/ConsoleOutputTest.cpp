@@ -1,0 +1,41 @@
+// A run's console: log lines in the runner's format, label changes traced, and what was there
+// before restored when the run ends.
+#include "app/ConsoleOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/World.h"
+
+namespace {
+std::string ReadAll(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+    return text;
+}
+
+TEST(ConsoleOutput, WritesLogLinesAndLabelChangesThenRestoresWhatWasThere) {
+    LogCapture outer;
+    World world;
+    UILabel& label = world.CreateGameObject("ScoreLabel").AddComponent<UILabel>();
+    std::FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    testing::internal::CaptureStdout();
+    {
+        const ConsoleOutput console(log, true);
+        Debug::LogWarning("careful");
+        label.SetText("12");
+    }
+    const std::string traced = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ReadAll(log), "[warning] careful\n");
+    EXPECT_EQ(traced, "[ui] ScoreLabel: 12\n");
+    std::fclose(log);
+
+    Debug::Log("after");
+    label.SetText("13");  // no tracer any more: nothing is printed, nothing crashes
+    ASSERT_EQ(outer.lines.size(), 1u);
+    EXPECT_EQ(outer.lines[0].text, "after");
+}
+}  // namespace
