@@ -18,7 +18,7 @@ std::map<std::string, World::SceneBuilder>& SceneRegistry() {
 }
 }  // namespace
 
-World::World() : previousCurrent(nullptr) { AliveWorlds().push_back(this); }
+World::World() { AliveWorlds().push_back(this); }
 
 World::~World() {
     // Tear down as a scene unload would, so that every OnDestroy runs while the world still exists.

@@ -142,7 +142,6 @@ private:
     void ReleaseComponent(Component& component);
     void Compact();
 
-    World* previousCurrent;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;  // every component, in creation order
     // Those of them whose type overrides the callback, in the same order.
