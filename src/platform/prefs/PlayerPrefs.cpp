@@ -47,3 +47,7 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Current()->DeleteKey(key);
 }
+
+bool PlayerPrefs::Transaction(const std::function<void()>& changes) {
+    return Current()->Transaction(changes);
+}

@@ -20,4 +20,6 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
+    // Every write inside `changes` in one commit (see IPreferencesStore::Transaction).
+    static bool Transaction(const std::function<void()>& changes);
 };
