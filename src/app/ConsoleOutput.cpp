@@ -10,7 +10,8 @@ ConsoleOutput::ConsoleOutput(std::FILE* logStream, bool traceUi) : tracing(trace
     });
     if (tracing) {
         previousObserver = UILabel::SetTextObserver([](const UILabel& label, const std::string& text) {
-            std::printf("[ui] %s: %s\n", label.gameObject().name.c_str(), text.c_str());
+            std::printf("[ui] %s: %s\n", Debug::Printable(label.gameObject().name).c_str(),
+                        Debug::Printable(text).c_str());
         });
     }
 }

@@ -8,10 +8,11 @@
 #include <cstdlib>
 
 #include "app/AutoPlayer.h"
+#include "app/HeadlessGame.h"
 #include "app/HeadlessRunner.h"
+#include "app/SaveNotice.h"
 #include "app/SceneVoices.h"
 #include "app/Screenshot.h"
-#include "app/HeadlessGame.h"
 #include "app/ScriptPlayer.h"
 #include "app/Startup.h"
 #include "app/WorldRenderer.h"
@@ -44,9 +45,13 @@ int RunHeadlessInstead(const CommandLine& options) {
     std::string equivalent = fmt::format("--headless --seconds {}", *headless.seconds);
     if (!options.scene.empty()) equivalent += " --scene " + options.scene;
     if (!playerGiven) equivalent += " --autoplay 7 --trace-ui";
+    if (options.screenshotPath) {
+        // Running on would end with status 0 and no picture: a failure reported as success.
+        std::fprintf(stderr, "pocket-duels: no display found; a screenshot needs a window\n");
+        return 2;
+    }
     std::fprintf(stderr, "pocket-duels: no display found; running the headless demo instead (%s)\n",
-                 equivalent.c_str());
-    if (options.screenshotPath) std::fprintf(stderr, "pocket-duels: no screenshot without a display\n");
+                 Debug::Printable(equivalent).c_str());
     return RunHeadlessGame(headless);
 }
 }  // namespace
@@ -146,6 +151,8 @@ void DesktopApp::Draw() {
     gameWindow->BeginFrame();
     worldRenderer->SetPixelsPerUnit(gameWindow->canvasScale());
     worldRenderer->Draw(session->world());
+    if (!session->SavesProgress())
+        SaveNotice::Draw(gameWindow->renderer(), worldRenderer->texts(), gameWindow->canvasScale());
     gameWindow->Present();
 }
 
@@ -177,7 +184,7 @@ int DesktopApp::Run() {
     if (options.screenshotPath) {
         const std::string error = SaveScreenshot(*options.screenshotPath);
         if (!error.empty()) {
-            std::fprintf(stderr, "pocket-duels: screenshot: %s\n", error.c_str());
+            std::fprintf(stderr, "pocket-duels: screenshot: %s\n", Debug::Printable(error).c_str());
             return 1;
         }
     }

@@ -15,5 +15,6 @@ public:
     virtual void BeforeFrame(World& world, double realTime) = 0;
 };
 
-// Returns the exit status: 0 when the run went through, 2 for an unknown scene.
+// Returns the exit status: 0 when the run went through, 2 for an unknown scene or a run too long
+// to count in frames.
 int RunHeadless(const CommandLine& options, IAutoPlayer* player = nullptr);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "app/StrictNumber.h"
 #include "platform/SceneManager.h"
 
 namespace {
@@ -20,9 +20,7 @@ std::vector<std::string> Words(std::string_view line) {
 }
 
 bool ToNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+    return StrictNumber::Parse(text, out);
 }
 
 bool ToFinger(const std::string& text, int& out) {
@@ -93,6 +91,16 @@ bool ParseFinger(const std::vector<std::string>& words, ScriptEvent& event, std:
     event.action = what == "down" ? ScriptAction::FingerDown : ScriptAction::FingerMove;
     return ToPoint(words, 4, event.point, message);
 }
+
+bool ParseAd(const std::vector<std::string>& words, ScriptEvent& event, std::string& message) {
+    const std::string what = words.size() == 3 ? Lower(words[2]) : "";
+    if (what != "close" && what != "click") {
+        message = "expected: TIME ad close|click";
+        return false;
+    }
+    event.action = what == "close" ? ScriptAction::AdClose : ScriptAction::AdClick;
+    return true;
+}
 }  // namespace
 
 KeyCode Script::KeyFromName(std::string_view name) {
@@ -143,7 +151,8 @@ bool Script::ParseLine(std::string_view line, ScriptEvent& event, std::string& m
     }
     if (action == "key") return ParseKey(words, event, message);
     if (action == "finger") return ParseFinger(words, event, message);
-    message = "unknown action " + words[1] + " (press, release, tap, key, finger)";
+    if (action == "ad") return ParseAd(words, event, message);
+    message = "unknown action " + words[1] + " (press, release, tap, key, finger, ad)";
     return false;
 }
 
@@ -173,15 +182,30 @@ ScriptParse Script::Parse(std::string_view text, const std::string& fileName) {
     return result;
 }
 
+namespace {
+ScriptParse Refused(const std::filesystem::path& file, const std::string& why) {
+    ScriptParse result;
+    result.error = fmt::format("{}:0: {}", file.string(), why);
+    return result;
+}
+}  // namespace
+
 ScriptParse Script::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
     std::error_code error;
-    if (!in || std::filesystem::is_directory(file, error)) {
-        ScriptParse result;
-        result.error = fmt::format("{}:0: cannot read the script file", file.string());
-        return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    const auto status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status)) return Refused(file, "cannot read the script file");
+    if (!std::filesystem::is_regular_file(status)) return Refused(file, "the script is not a regular file");
+    const std::string limit = fmt::format("the script is larger than {} bytes", kMaxFileBytes);
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return Refused(file, "cannot read the script file");
+    if (size > kMaxFileBytes) return Refused(file, limit);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Refused(file, "cannot read the script file");
+    // The file may grow between the size check and the reading: never read past the limit.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return Refused(file, "cannot read the script file");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) return Refused(file, limit);
+    return Parse(text, file.string());
 }

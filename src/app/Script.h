@@ -4,7 +4,10 @@
 //   0.5 press 360 200          0.6 release 360 200       1.0 tap PushFirstPlayer
 //   2.0 key A down             2.1 key A up
 //   3.0 finger 1 down 100 200  3.1 finger 1 move 120 200  3.2 finger 1 up
-// A '#' starts a comment; blank lines are fine.
+//   4.0 ad close               4.5 ad click              (act on the ad showing at that moment)
+// A '#' starts a comment; blank lines are fine. A script file is a regular file of at most
+// kMaxFileBytes.
+#include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <string>
@@ -13,7 +16,18 @@
 
 #include "platform/Input.h"
 
-enum class ScriptAction { Press, Release, Tap, KeyDown, KeyUp, FingerDown, FingerMove, FingerUp };
+enum class ScriptAction {
+    Press,
+    Release,
+    Tap,
+    KeyDown,
+    KeyUp,
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    AdClose,
+    AdClick
+};
 
 struct ScriptEvent {
     double time = 0.0;
@@ -32,6 +46,9 @@ struct ScriptParse {
 
 class Script {
 public:
+    // Far beyond any script a person writes; a device or a runaway file is refused, not read whole.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
     static ScriptParse Parse(std::string_view text, const std::string& fileName);
     static ScriptParse Load(const std::filesystem::path& file);
     // One line without its comment; false and a message when it is not an event.

@@ -15,7 +15,7 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> scriptEvents, std::string sc
 std::unique_ptr<ScriptPlayer> ScriptPlayer::Load(const std::string& path) {
     const ScriptParse parsed = Script::Load(path);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "pocket-duels: script %s\n", parsed.error.c_str());
+        std::fprintf(stderr, "pocket-duels: script %s\n", Debug::Printable(parsed.error).c_str());
         return nullptr;
     }
     return std::make_unique<ScriptPlayer>(parsed.events, path);
@@ -60,6 +60,11 @@ void ScriptPlayer::Apply(World& world, const ScriptEvent& event) {
             break;
         case ScriptAction::FingerUp:
             SetFinger(event.finger, {}, false);
+            break;
+        case ScriptAction::AdClose:
+        case ScriptAction::AdClick:
+            // What a viewer does with a shown ad goes to the ad overlay, which takes these once it
+            // can be driven from here; until then the lines are read and passed over.
             break;
     }
 }

@@ -16,12 +16,15 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     bool Ready() const { return ready; }  // false: the first scene is unknown (already reported)
+    // False when no preferences file could be used and this session's progress lives in memory.
+    bool SavesProgress() const { return savesProgress; }
     World& world() { return *gameWorld; }
 
 private:
     std::unique_ptr<IPreferencesStore> prefs;
     std::unique_ptr<World> gameWorld;
     bool ready = false;
+    bool savesProgress = false;
 };
 
 // The scene a run starts with when none is named.

@@ -5,12 +5,13 @@
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
 #include "app/HeadlessGame.h"
+#include "platform/Debug.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "pocket-duels: %s (see --help)\n", parsed.error.c_str());
+        std::fprintf(stderr, "pocket-duels: %s (see --help)\n", Debug::Printable(parsed.error).c_str());
         return 2;
     }
     const CommandLine& options = parsed.options;

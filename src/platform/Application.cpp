@@ -50,21 +50,6 @@ bool IsClean(const std::string& url) {
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
-// A refused link is echoed into the log; its control characters must not start lines of their own.
-std::string Printable(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 void Reap(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -79,7 +64,7 @@ bool Application::IsOpenableUrl(const std::string& url) {
 
 void Application::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        Debug::LogError("OpenURL: refused to open \"" + Printable(url) +
+        Debug::LogError("OpenURL: refused to open \"" + url +
                         "\": only http and https links with a host are opened");
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/Debug.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -7,9 +8,35 @@ Debug::Sink& CurrentSink() {
     static Debug::Sink sink;
     return sink;
 }
+
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
 }  // namespace
 
-void Debug::Write(LogLevel level, std::string_view text) {
+std::string Debug::Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (IsControl(c)) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+void Debug::Write(LogLevel level, std::string_view given) {
+    // Almost every line is clean already; only the others pay for a copy.
+    std::string escaped;
+    std::string_view text = given;
+    if (std::any_of(given.begin(), given.end(), [](unsigned char c) { return IsControl(c); })) {
+        escaped = Printable(given);
+        text = escaped;
+    }
     if (auto& sink = CurrentSink()) {
         sink(level, text);
         return;

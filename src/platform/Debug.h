@@ -1,6 +1,8 @@
 #pragma once
 // The debug log: the only way the game reports problems. Lines go to the current sink
-// (stdout in the headless runner, stderr in the window, a capture in tests).
+// (stdout in the headless runner, stderr in the window, a capture in tests). Every line is one
+// line: control characters in the text (a newline in a path, an SQLite message of many lines)
+// reach the sink escaped as \xNN.
 #include <exception>
 #include <functional>
 #include <string>
@@ -28,6 +30,9 @@ public:
     static const char* LevelName(LogLevel level);
     // "[info] text", as the headless runner prints it.
     static std::string Format(LogLevel level, std::string_view text);
+    // `text` with every control character written as \xNN: for outside text (paths, names, stored
+    // values) printed on a line of its own, as the log does with every line.
+    static std::string Printable(std::string_view text);
 
     // Runs game code for the engine. An exception ends only that call, as one error line
     // "<where> ended by an exception: <what>", so that one faulty component cannot stop the

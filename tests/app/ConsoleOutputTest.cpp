@@ -38,4 +38,21 @@ TEST(ConsoleOutput, WritesLogLinesAndLabelChangesThenRestoresWhatWasThere) {
     ASSERT_EQ(outer.lines.size(), 1u);
     EXPECT_EQ(outer.lines[0].text, "after");
 }
+
+// Text from outside (a path, a name, an SQLite message) must never start lines of its own.
+TEST(ConsoleOutput, EveryLogLineAndTracedLabelIsOneLine) {
+    World world;
+    UILabel& label = world.CreateGameObject("Score\nLabel").AddComponent<UILabel>();
+    std::FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    testing::internal::CaptureStdout();
+    {
+        const ConsoleOutput console(log, true);
+        Debug::LogError("cannot use /tmp/a\nb.db (row 3\r\nrow 4\x1b[2J)");
+        label.SetText("1\n2");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ui] Score\\x0aLabel: 1\\x0a2\n");
+    EXPECT_EQ(ReadAll(log), "[error] cannot use /tmp/a\\x0ab.db (row 3\\x0d\\x0arow 4\\x1b[2J)\n");
+    std::fclose(log);
+}
 }  // namespace

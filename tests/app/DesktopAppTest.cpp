@@ -9,6 +9,8 @@
 
 #include "ScopedEnv.h"
 #include "app/DesktopApp.h"
+#include "app/SaveNotice.h"
+#include "app/Screenshot.h"
 #include "platform/World.h"
 
 namespace {
@@ -55,6 +57,38 @@ TEST_F(DesktopAppTest, TheScreenshotIsTheLastFrameAtTheCanvasSize) {
     EXPECT_EQ(shot->w, 720);
     EXPECT_EQ(shot->h, 1280);
     SDL_FreeSurface(shot);
+}
+
+// A session whose progress cannot be saved says so on screen, not only in a log nobody reads.
+TEST_F(DesktopAppTest, AStoreThatCannotBeUsedIsANoticeOnScreen) {
+    for (const bool usable : {true, false}) {
+        SCOPED_TRACE(usable ? "usable store" : "store is a folder");
+        const std::filesystem::path prefs = folder / (usable ? "prefs.db" : "taken");
+        if (!usable) std::filesystem::create_directories(prefs / "inside");
+        options.prefsPath = prefs.string();
+        LogCapture log;
+        DesktopApp app(options, Hidden());
+        ASSERT_EQ(app.Start(), 0);
+        app.Frame(0.02f);
+        const SurfacePtr shot = Screenshot::Capture(app.window().renderer(), app.window().canvas());
+        ASSERT_NE(shot, nullptr);
+        const SDL_Color c = SaveNotice::kBackground;
+        const Uint32 noticeColour = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+        EXPECT_EQ(Screenshot::PixelAt(shot.get(), 4, 4) == noticeColour, !usable);
+        EXPECT_EQ(Screenshot::PixelAt(shot.get(), 4, SaveNotice::kHeight - 4) == noticeColour, !usable);
+    }
+}
+
+TEST_F(DesktopAppTest, AScreenshotWithoutADisplayIsExitTwo) {
+    ScopedEnv display("DISPLAY", std::nullopt);
+    ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+    options.screenshotPath = (folder / "shot.png").string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunDesktop(options), 2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("a screenshot needs a window"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(*options.screenshotPath));
 }
 
 TEST_F(DesktopAppTest, ABadScriptLineIsExitTwoNamingFileAndLine) {

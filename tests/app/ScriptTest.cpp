@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
             "3.0 finger 1 down 100 200", 3.0, ScriptAction::FingerDown, {100, 200}, "", KeyCode::None, 1},
         GoodLine{
             "3.1 finger 1 move 110 210", 3.1, ScriptAction::FingerMove, {110, 210}, "", KeyCode::None, 1},
-        GoodLine{"3.2 finger 12 up", 3.2, ScriptAction::FingerUp, {}, "", KeyCode::None, 12}));
+        GoodLine{"3.2 finger 12 up", 3.2, ScriptAction::FingerUp, {}, "", KeyCode::None, 12},
+        GoodLine{"4 ad close", 4.0, ScriptAction::AdClose, {}, "", KeyCode::None, 0},
+        GoodLine{"4.5 AD Click", 4.5, ScriptAction::AdClick, {}, "", KeyCode::None, 0}));
 
 struct BadLine {
     const char* line;
@@ -79,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1.0 key Meta down", "unknown key"}, BadLine{"1.0 key A sideways", "down or up"},
         BadLine{"1.0 finger one down 1 2", "finger ID"}, BadLine{"1.0 finger 1.5 down 1 2", "finger ID"},
         BadLine{"1.0 finger 1 down", "point"}, BadLine{"1.0 finger 1 up 3 4", "without a point"},
-        BadLine{"1.0 finger 1 wiggle 3 4", "not wiggle"}));
+        BadLine{"1.0 finger 1 wiggle 3 4", "not wiggle"}, BadLine{"0x1 press 1 2", "time"},
+        BadLine{"1e999 press 1 2", "time"}, BadLine{"1.0 press 0x10 200", "point"},
+        BadLine{"1.0 ad", "ad close|click"}, BadLine{"1.0 ad skip", "ad close|click"},
+        BadLine{"1.0 ad close now", "ad close|click"}));
 
 TEST(Script, CommentsAndBlankLinesAreSkippedAndEventsComeInTimeOrder) {
     const ScriptParse parsed =
@@ -96,7 +101,7 @@ TEST(Script, ABadLineIsOneErrorNamingFileAndLine) {
     const ScriptParse parsed =
         Script::Parse("0.5 press 1 1\n# fine\n0.7 hop\n0.9 key A down\n", "game.script");
     EXPECT_TRUE(parsed.events.empty());
-    EXPECT_EQ(parsed.error, "game.script:3: unknown action hop (press, release, tap, key, finger)");
+    EXPECT_EQ(parsed.error, "game.script:3: unknown action hop (press, release, tap, key, finger, ad)");
 }
 
 TEST(Script, AnUnreadableFileIsAnErrorNamingIt) {
@@ -105,6 +110,27 @@ TEST(Script, AnUnreadableFileIsAnErrorNamingIt) {
     EXPECT_NE(parsed.error.find(missing.string()), std::string::npos) << parsed.error;
     const ScriptParse folder = Script::Load(std::filesystem::temp_directory_path());
     EXPECT_FALSE(folder.error.empty());
+}
+
+// A device or a runaway file must not be read whole: it is refused before any of it is read.
+TEST(Script, OnlyARegularFileUpToTheLimitIsRead) {
+    const ScriptParse device = Script::Load("/dev/zero");
+    EXPECT_EQ(device.error, "/dev/zero:0: the script is not a regular file");
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pd-script-large.txt";
+    const std::string line = "0 key A down\n";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (std::uintmax_t written = 0; written <= Script::kMaxFileBytes; written += line.size())
+            out << line;
+    }
+    const ScriptParse large = Script::Load(file);
+    std::filesystem::resize_file(file, Script::kMaxFileBytes);
+    const ScriptParse atLimit = Script::Load(file);
+    std::filesystem::remove(file);
+    EXPECT_NE(large.error.find("larger than 1048576 bytes"), std::string::npos) << large.error;
+    EXPECT_TRUE(large.events.empty());
+    EXPECT_EQ(atLimit.error.find("larger"), std::string::npos) << atLimit.error;
 }
 
 TEST(Script, LoadsAFile) {

@@ -1,13 +1,11 @@
 #include "platform/audio/Resources.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <map>
 
 #include "platform/Debug.h"
+#include "platform/audio/WavReader.h"
 
 namespace {
 std::filesystem::path& RootPath() {
@@ -19,30 +17,6 @@ std::map<std::filesystem::path, AudioClipPtr>& ClipCache() {
     static std::map<std::filesystem::path, AudioClipPtr> cache;
     return cache;
 }
-
-constexpr int kMixRate = 44100;
-
-// Converts whatever the file holds to mono float at the mixing rate.
-std::vector<float> ToMonoFloat(const SDL_AudioSpec& spec, Uint8* buffer, Uint32 length, bool& ok) {
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kMixRate) < 0) {
-        ok = false;
-        return {};
-    }
-    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::copy(buffer, buffer + length, work.begin());
-    cvt.len = static_cast<int>(length);
-    cvt.buf = work.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-        ok = false;
-        return {};
-    }
-    const int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
-    std::vector<float> samples(static_cast<std::size_t>(bytes) / sizeof(float));
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    ok = true;
-    return samples;
-}
 }  // namespace
 
 void Resources::SetRoot(const std::filesystem::path& root) { RootPath() = root; }
@@ -51,21 +25,12 @@ const std::filesystem::path& Resources::Root() { return RootPath(); }
 
 AudioClipPtr Resources::LoadClipFile(const std::filesystem::path& file) {
     if (auto it = ClipCache().find(file); it != ClipCache().end()) return it->second;
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
-        Debug::LogError("sound: cannot read " + file.string() + ": " + SDL_GetError());
+    DecodedWav sound;
+    if (std::string error; !WavReader::ReadFile(file, sound, error)) {
+        Debug::LogError("sound: cannot read " + file.string() + ": " + error);
         return nullptr;
     }
-    bool ok = false;
-    std::vector<float> samples = ToMonoFloat(spec, buffer, length, ok);
-    SDL_FreeWAV(buffer);
-    if (!ok) {
-        Debug::LogError("sound: cannot convert " + file.string() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    auto clip = std::make_shared<AudioClip>(file.stem().string(), std::move(samples), kMixRate);
+    auto clip = std::make_shared<AudioClip>(file.stem().string(), std::move(sound.samples), sound.frequency);
     ClipCache()[file] = clip;
     return clip;
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Debug.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,14 +43,24 @@ fs::path CurrentFolderFile(const fs::path& name) {
     fs::path folder = fs::current_path(error);
     return error ? name : folder / name;
 }
+
+// A relative folder would move with the current folder, so the XDG rules say to ignore it; the
+// player is told, since the saves then live somewhere else than the variable says.
+fs::path AbsoluteFolderFrom(const char* variable) {
+    const fs::path folder = EnvironmentValue(variable);
+    if (folder.empty() || folder.is_absolute()) return folder;
+    Debug::LogWarning(fmt::format("preferences: {} is not an absolute path (\"{}\"); ignoring it", variable,
+                                  folder.string()));
+    return {};
+}
 }  // namespace
 
 fs::path DefaultPreferencesPath() {
     const fs::path appFile = fs::path("pocket-duels") / "preferences.db";
-    const fs::path dataHome = EnvironmentValue("XDG_DATA_HOME");
-    if (dataHome.is_absolute()) return dataHome / appFile;
-    const fs::path home = EnvironmentValue("HOME");
-    if (!home.empty()) return home / ".local" / "share" / appFile;
+    if (const fs::path dataHome = AbsoluteFolderFrom("XDG_DATA_HOME"); !dataHome.empty())
+        return dataHome / appFile;
+    if (const fs::path home = AbsoluteFolderFrom("HOME"); !home.empty())
+        return home / ".local" / "share" / appFile;
     return CurrentFolderFile("preferences.db");
 }
 

@@ -6,8 +6,9 @@
 #include <system_error>
 
 // $XDG_DATA_HOME/pocket-duels/preferences.db when XDG_DATA_HOME is an absolute path,
-// else $HOME/.local/share/pocket-duels/preferences.db, else preferences.db in the
-// current folder (a stripped-down environment such as a CI container).
+// else $HOME/.local/share/pocket-duels/preferences.db when HOME is one, else
+// preferences.db in the current folder (a stripped-down environment such as a CI
+// container). A relative XDG_DATA_HOME or HOME is ignored with a warning.
 std::filesystem::path DefaultPreferencesPath();
 
 // "<file>.<tag>", or "<file>.<tag>-2", "-3", ...: the first name for which neither it

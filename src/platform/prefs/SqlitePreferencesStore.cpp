@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <ctime>
+#include <fstream>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/Debug.h"
@@ -19,6 +23,15 @@ namespace {
 // Another copy of the game (or a backup tool) may hold the write lock for a moment;
 // waiting longer than this would be a visible hitch, so the write is dropped and logged.
 constexpr int kBusyTimeoutMs = 250;
+// At start a held lock is worth waiting for: a store that cannot be used means a session whose
+// progress is lost. The wait goes in growing steps up to this long.
+constexpr auto kOpenWait = std::chrono::seconds(3);
+constexpr auto kFirstOpenStep = std::chrono::milliseconds(25);
+constexpr auto kLongestOpenStep = std::chrono::milliseconds(500);
+
+// Every SQLite database starts with these 16 bytes, and its header is 100 bytes long.
+constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
+constexpr std::uintmax_t kSqliteHeaderBytes = 100;
 
 enum class Problem { None, Unreadable, Unavailable };
 
@@ -26,6 +39,7 @@ struct Connection {
     sqlite3* db = nullptr;
     Problem problem = Problem::None;
     std::string reason;
+    int code = SQLITE_OK;
 };
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -41,14 +55,43 @@ Connection Usable(sqlite3* db) {
     return {db, Problem::None, {}};
 }
 
-Connection Failed(sqlite3* db, Problem problem, std::string reason) {
+Connection Failed(sqlite3* db, Problem problem, std::string reason, int code = SQLITE_ERROR) {
     sqlite3_close(db);
-    return {nullptr, problem, std::move(reason)};
+    return {nullptr, problem, std::move(reason), code};
 }
 
 Connection FailedWithCode(sqlite3* db, int code) {
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    return Failed(db, ProblemFor(code), std::move(reason));
+    return Failed(db, ProblemFor(code), std::move(reason), code);
+}
+
+bool IsHeldByOther(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// SQLite takes a file too short for its header for an empty database and writes over it, so
+// whatever is in a non-empty file must be seen to be SQLite's before SQLite may touch it.
+Connection CheckLooksLikeSqlite(const fs::path& file) {
+    std::error_code error;
+    const auto status = fs::status(file, error);
+    if (error || !fs::is_regular_file(status)) return {};  // missing, or for SQLite to report
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error || size == 0) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string start(kSqliteMagic.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (!in) {
+        if (size < kSqliteHeaderBytes && in.eof())
+            return {nullptr, Problem::Unreadable,
+                    fmt::format("{} byte{}, too short for an SQLite database", size, size == 1 ? "" : "s")};
+        return {};  // cannot be read now: SQLite will say why
+    }
+    if (start != kSqliteMagic) return {nullptr, Problem::Unreadable, "not an SQLite database"};
+    if (size < kSqliteHeaderBytes)
+        return {nullptr, Problem::Unreadable,
+                fmt::format("{} byte{}, too short for an SQLite database", size, size == 1 ? "" : "s")};
+    return {};
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -135,13 +178,41 @@ Connection Configure(sqlite3* db, const fs::path& file) {
     return Usable(db);
 }
 
-Connection Connect(const fs::path& file) {
+// Opening only reads; a store that then cannot take a write (a read-only file, a lock held by
+// another process) would drop every save of the session, so a write is tried up front.
+Connection CheckWritable(sqlite3* db) {
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return Failed(db, Problem::Unavailable, "the file is read-only", SQLITE_READONLY);
+    Rows none;
+    const int code = Query(db, "BEGIN IMMEDIATE", none);
+    if (code != SQLITE_OK) return FailedWithCode(db, code);
+    Query(db, "ROLLBACK", none);
+    return Usable(db);
+}
+
+Connection ConnectOnce(const fs::path& file) {
+    if (Connection foreign = CheckLooksLikeSqlite(file); foreign.problem != Problem::None) return foreign;
     sqlite3* db = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return FailedWithCode(db, code);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     Connection checked = CheckReadable(db);
-    return checked.db ? Configure(db, file) : checked;
+    if (checked.db) checked = Configure(db, file);
+    return checked.db ? CheckWritable(db) : checked;
+}
+
+Connection Connect(const fs::path& file) {
+    const auto giveUp = std::chrono::steady_clock::now() + kOpenWait;
+    auto step = kFirstOpenStep;
+    Connection connection = ConnectOnce(file);
+    while (!connection.db && IsHeldByOther(connection.code) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(step);
+        step = std::min(step * 2, kLongestOpenStep);
+        connection = ConnectOnce(file);
+    }
+    if (!connection.db && IsHeldByOther(connection.code))
+        connection.reason = "another program has held it locked for several seconds";
+    return connection;
 }
 
 std::string CorruptTag() {
@@ -272,12 +343,72 @@ void SqlitePreferencesStore::DeleteKey(const std::string& key) {
     RunWrite(remove, BindText(remove, 1, key) == SQLITE_OK, key, "delete");
 }
 
-// Autocommit: the statement is its own transaction and is durable once step returns.
+// Outside a transaction the statement is its own and is durable once step returns; inside one, a
+// failed write spoils the whole transaction.
 void SqlitePreferencesStore::RunWrite(sqlite3_stmt* statement, bool bound, const std::string& key,
                                       const char* action) {
-    if (!bound || sqlite3_step(statement) != SQLITE_DONE) ReportFailure(action, key);
+    if (!bound || sqlite3_step(statement) != SQLITE_DONE) {
+        ReportFailure(action, key);
+        if (transactionDepth > 0) transactionFailed = true;
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+}
+
+bool SqlitePreferencesStore::Execute(const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// SQLite ends some failed transactions by itself; a second rollback would only add an error.
+void SqlitePreferencesStore::RollBack() {
+    if (!sqlite3_get_autocommit(db)) Execute("ROLLBACK");
+}
+
+bool SqlitePreferencesStore::Transaction(const std::function<void()>& changes) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& value) : depth(value) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    if (transactionDepth > 0) {  // joins the outer one, which commits or rolls back for both
+        const Depth inner(transactionDepth);
+        changes();
+        return !transactionFailed;
+    }
+    // IMMEDIATE takes the write lock now, so no other writer can come between the changes.
+    if (!Execute("BEGIN IMMEDIATE")) {
+        Debug::LogError(
+            fmt::format("preferences: could not start a transaction in {} ({}); none of its "
+                        "changes were made",
+                        file.string(), sqlite3_errmsg(db)));
+        return false;
+    }
+    transactionFailed = false;
+    try {
+        const Depth outer(transactionDepth);
+        changes();
+    } catch (...) {
+        RollBack();
+        throw;
+    }
+    if (transactionFailed) {
+        RollBack();
+        Debug::LogError(
+            fmt::format("preferences: a write of a transaction in {} failed; none of its changes "
+                        "were kept",
+                        file.string()));
+        return false;
+    }
+    if (!Execute("COMMIT")) {
+        const std::string reason = sqlite3_errmsg(db);
+        RollBack();
+        Debug::LogError(
+            fmt::format("preferences: could not commit a transaction in {} ({}); none of its "
+                        "changes were kept",
+                        file.string(), reason));
+        return false;
+    }
+    return true;
 }
 
 void SqlitePreferencesStore::ReportFailure(const char* action, const std::string& key) const {

@@ -2,7 +2,8 @@
 // Preferences kept in one SQLite file. Every write is its own committed transaction,
 // so once SetInt/SetString/DeleteKey returns, the change survives the process being
 // killed (the WAL is on disk; with synchronous=NORMAL only a power cut can lose the
-// last writes). Not thread-safe: call it from the game thread.
+// last writes); writes inside Transaction() land in one commit instead. Not
+// thread-safe: call it from the game thread.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,9 +17,12 @@ struct sqlite3_stmt;
 
 class SqlitePreferencesStore final : public IPreferencesStore {
 public:
-    // Never fails: a file that is not a readable store is moved aside (and logged) and
-    // a fresh one is started in its place; if no file can be used at all, the error is
-    // logged and a MemoryPreferencesStore is returned so the game still runs. That is
+    // Never fails: a file that is not a readable store of ours (damaged, another kind of
+    // database, or anything non-empty that is not SQLite) is moved aside byte for byte
+    // (and logged) and a fresh one is started in its place; only a missing or empty file
+    // is created in place. A lock held by another process is waited for a few seconds.
+    // If no file can be used at all (still locked, read-only), the error is logged and a
+    // MemoryPreferencesStore is returned so the game still runs, without saving. That is
     // why the result is the interface: check with dynamic_cast if it matters.
     static std::unique_ptr<IPreferencesStore> Open(const std::filesystem::path& file);
 
@@ -32,6 +36,9 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    // One BEGIN IMMEDIATE ... COMMIT around every write made inside; a nested call joins the
+    // outer one. A failed write inside or a failed commit rolls back, logs and returns false.
+    bool Transaction(const std::function<void()>& changes) override;
 
     const std::filesystem::path& File() const { return file; }
 
@@ -46,10 +53,14 @@ private:
     std::optional<Stored> Read(const std::string& key) const;
     void RunWrite(sqlite3_stmt* statement, bool bound, const std::string& key, const char* action);
     void ReportFailure(const char* action, const std::string& key) const;
+    bool Execute(const char* sql);
+    void RollBack();
 
     std::filesystem::path file;
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
+    int transactionDepth = 0;
+    bool transactionFailed = false;
 };

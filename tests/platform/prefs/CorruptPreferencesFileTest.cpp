@@ -88,9 +88,28 @@ TEST_P(CorruptFile, IsMovedAsideAndReplacedByAnEmptyStore) {
     EXPECT_EQ(AsideFiles(folder, "prefs.db").size(), 1u);
 }
 
+std::string RandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    unsigned state = 12345;
+    for (char& b : bytes) b = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+    return bytes;
+}
+
+// SQLite itself takes a file shorter than its header for an empty database and writes over it.
+CorruptCase TruncatedAt(const char* name, std::size_t bytes) {
+    return {name, [bytes] { return RealStoreBytes().substr(0, bytes); }};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SqlitePreferencesStore, CorruptFile,
     ::testing::Values(
+        CorruptCase{"OneByte", [] { return std::string("x"); }},
+        CorruptCase{"OneLineOfText", [] { return std::string("coins=250\n"); }},
+        CorruptCase{"RandomBytes", [] { return RandomBytes(3000); }},
+        CorruptCase{"SqliteMagicOnly", [] { return std::string("SQLite format 3\0", 16); }},
+        TruncatedAt("TruncatedAt1", 1), TruncatedAt("TruncatedAt99", 99), TruncatedAt("TruncatedAt100", 100),
+        TruncatedAt("TruncatedAt512", 512), TruncatedAt("TruncatedAt1024", 1024),
+        TruncatedAt("TruncatedAt5000", 5000),
         CorruptCase{"GarbageBytes",
                     [] { return std::string("PK\x03\x04 saved game?\n") + std::string(5000, '\xA5'); }},
         CorruptCase{"TruncatedHeader", [] { return RealStoreBytes().substr(0, 60); }},

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Debug.h"
 #include "platform/prefs/DataFolder.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +38,7 @@ struct PathCase {
     std::optional<std::string> dataHome;
     std::optional<std::string> home;
     fs::path expected;  // relative means: inside the current folder
+    int warnings = 0;   // a relative folder is ignored, and the player told
     friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -48,21 +50,25 @@ TEST_P(DefaultPath, FollowsTheEnvironment) {
     ScopedEnv home("HOME", param.home);
     const fs::path expected =
         param.expected.is_absolute() ? param.expected : fs::current_path() / param.expected;
+    LogCapture log;
     EXPECT_EQ(DefaultPreferencesPath(), expected);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), param.warnings);
+    EXPECT_EQ(log.lines.size(), static_cast<std::size_t>(param.warnings));
 }
 
-INSTANTIATE_TEST_SUITE_P(DataFolder, DefaultPath,
-                         ::testing::Values(PathCase{"DataHomeWins", "/srv/data", "/home/ann",
-                                                    "/srv/data/pocket-duels/preferences.db"},
-                                           PathCase{"DataHomeWithoutHome", "/srv/data", std::nullopt,
-                                                    "/srv/data/pocket-duels/preferences.db"},
-                                           PathCase{"RelativeDataHomeIgnored", "data", "/home/ann",
-                                                    "/home/ann/.local/share/pocket-duels/preferences.db"},
-                                           PathCase{"EmptyDataHomeIgnored", "", "/home/ann",
-                                                    "/home/ann/.local/share/pocket-duels/preferences.db"},
-                                           PathCase{"NoDataHome", std::nullopt, "/home/ann",
-                                                    "/home/ann/.local/share/pocket-duels/preferences.db"},
-                                           PathCase{"NothingSet", std::nullopt, std::nullopt,
-                                                    "preferences.db"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    DataFolder, DefaultPath,
+    ::testing::Values(
+        PathCase{"DataHomeWins", "/srv/data", "/home/ann", "/srv/data/pocket-duels/preferences.db"},
+        PathCase{"DataHomeWithoutHome", "/srv/data", std::nullopt, "/srv/data/pocket-duels/preferences.db"},
+        PathCase{"RelativeDataHomeIgnored", "data", "/home/ann",
+                 "/home/ann/.local/share/pocket-duels/preferences.db", 1},
+        PathCase{"RelativeHomeIgnored", std::nullopt, "ann", "preferences.db", 1},
+        PathCase{"BothRelative", "data", "./ann", "preferences.db", 2},
+        PathCase{"EmptyDataHomeIgnored", "", "/home/ann",
+                 "/home/ann/.local/share/pocket-duels/preferences.db"},
+        PathCase{"NoDataHome", std::nullopt, "/home/ann",
+                 "/home/ann/.local/share/pocket-duels/preferences.db"},
+        PathCase{"NothingSet", std::nullopt, std::nullopt, "preferences.db"}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
