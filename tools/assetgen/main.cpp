@@ -9,6 +9,9 @@
 #include "Catalog.h"
 #include "Text.h"
 
+void QueueHouseAdSprites(Jobs& jobs, AssetWriter& out);
+void QueueSheepAssets(Jobs& jobs, AssetWriter& out);
+
 namespace {
 constexpr const char* DefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -25,6 +28,8 @@ int Generate(const char* folder) {
     QueueUiSprites(jobs, out);
     QueueCharacterSprites(jobs, out);
     QueueSounds(jobs, out);
+    QueueHouseAdSprites(jobs, out);
+    QueueSheepAssets(jobs, out);
     jobs.RunAll();
     std::printf("pd-assetgen: wrote %d files to %s\n", out.FilesWritten(), folder);
     return 0;

@@ -1,13 +1,16 @@
 #include "platform/animation/Animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
 bool Animation::Play(const std::string& clipName) {
     if (!clipLengths.count(clipName)) {
-        Debug::LogWarning("The animation state " + clipName + " could not be played because it couldn't be found on " +
-                          gameObject().name);
+        Debug::LogWarning("The animation state " + clipName +
+                          " could not be played because it couldn't be found on " + gameObject().name);
         return false;
     }
     current = clipName;
@@ -29,4 +32,63 @@ void Animation::Update() {
     if (current.empty()) return;
     elapsed += Time::deltaTime();
     if (Time::Reached(elapsed, ClipLength(current))) Stop();
+}
+
+void Animator::SetBool(const std::string& parameter, bool value) {
+    parameters[parameter] = value;
+    Choose();
+}
+
+void Animator::AddFlipBook(FlipBook flipBook) {
+    flipBooks.push_back(std::move(flipBook));
+    Choose();
+}
+
+const std::string& Animator::currentFlipBook() const {
+    static const std::string none;
+    return playing < 0 ? none : flipBooks[static_cast<std::size_t>(playing)].name;
+}
+
+void Animator::Awake() {
+    if (!target) target = gameObject().GetComponent<SpriteRenderer>();
+    Show();
+}
+
+void Animator::Update() {
+    if (playing < 0) return;
+    const FlipBook& book = flipBooks[static_cast<std::size_t>(playing)];
+    const int count = static_cast<int>(book.frames.size());
+    if (count < 2 || !(book.framesPerSecond > 0.0f)) return;
+    elapsed += Time::deltaTime();
+    // The margin keeps a frame boundary that float frame times reach a hair early from showing late.
+    const double passed = elapsed * book.framesPerSecond;
+    const int index = static_cast<int>(std::floor(passed + Time::Margin(passed)));
+    const int shown = book.loop ? index % count : std::min(index, count - 1);
+    if (shown == frame) return;
+    frame = shown;
+    Show();
+}
+
+bool Animator::Holds(const FlipBook& flipBook) const {
+    return std::all_of(flipBook.when.begin(), flipBook.when.end(),
+                       [this](const std::string& parameter) { return GetBool(parameter); });
+}
+
+void Animator::Choose() {
+    int chosen = -1;
+    for (int i = static_cast<int>(flipBooks.size()) - 1; i >= 0 && chosen < 0; --i) {
+        if (Holds(flipBooks[static_cast<std::size_t>(i)])) chosen = i;
+    }
+    if (chosen == playing) return;
+    playing = chosen;
+    frame = 0;
+    elapsed = 0.0;
+    Show();
+}
+
+void Animator::Show() {
+    SpriteRenderer* renderer = target.Get();
+    if (!renderer || playing < 0) return;
+    const FlipBook& book = flipBooks[static_cast<std::size_t>(playing)];
+    if (!book.frames.empty()) renderer->sprite = book.frames[static_cast<std::size_t>(frame)];
 }

@@ -1,9 +1,14 @@
 #pragma once
-// Plays named clips of known length in game time; one clip at a time.
+// Plays named clips of known length in game time; one clip at a time. The animator below plays
+// sprite flip-books chosen by boolean parameters.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 
 class Animation : public Component {
 public:
@@ -24,15 +29,45 @@ private:
     double elapsed = 0.0;  // summed in double: float frame times would drift past a clip's end
 };
 
-// Boolean parameters that an animation state machine would read.
+// A flip-book the animator can play: its frames at a rate, once or in a loop, chosen while every
+// boolean parameter in `when` is true (a flip-book with none is the default).
+struct FlipBook {
+    std::string name;
+    std::vector<Sprite> frames;
+    float framesPerSecond = 12.0f;
+    bool loop = true;
+    std::vector<std::string> when;
+};
+
+// Boolean parameters, and the flip-books they choose between. Of the flip-books whose parameters
+// all hold, the one added last plays on the sprite renderer of the animator's object (or on
+// `target`), in game time: it stands still at time scale 0. A new choice starts at its first frame
+// at once; a flip-book that is chosen again keeps running.
 class Animator : public Component {
 public:
-    void SetBool(const std::string& parameter, bool value) { parameters[parameter] = value; }
+    Ref<SpriteRenderer> target;
+
+    void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const {
         auto it = parameters.find(parameter);
         return it != parameters.end() && it->second;
     }
+    void AddFlipBook(FlipBook flipBook);
+    // The name of the flip-book playing; empty when none is chosen.
+    const std::string& currentFlipBook() const;
+    int currentFrame() const { return frame; }
+
+    void Awake() override;
+    void Update() override;
 
 private:
+    bool Holds(const FlipBook& flipBook) const;
+    void Choose();
+    void Show();
+
     std::map<std::string, bool> parameters;
+    std::vector<FlipBook> flipBooks;
+    int playing = -1;
+    int frame = 0;
+    double elapsed = 0.0;
 };
