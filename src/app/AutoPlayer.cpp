@@ -10,6 +10,7 @@
 #include "platform/Debug.h"
 #include "platform/World.h"
 #include "platform/ui/UICamera.h"
+#include "scenes/PlayPlan.h"
 
 namespace {
 
@@ -21,14 +22,14 @@ glm::vec2 ScreenPoint(const GameObject& control) {
 // frame, lifted in the next, which is as quick as a tap can be at a frame rate.
 class TapFinger {
 public:
-    TapFinger(int id, const char* control, float rate) : id(id), control(control), period(1.0 / rate) {}
+    TapFinger(int id, float rate) : id(id), period(1.0 / rate) {}
 
-    void Frame(World& world, double now, std::vector<Touch>& touches) {
+    void Frame(World& world, const std::string& control, double now, std::vector<Touch>& touches) {
         if (down) {
             down = false;  // left out of this frame's touches: the finger lifts
             return;
         }
-        const GameObject* target = world.Find(control);
+        const GameObject* target = control.empty() ? nullptr : world.Find(control);
         if (!target) {
             nextTap.reset();  // the rhythm starts afresh when the control comes back
             return;
@@ -43,7 +44,6 @@ public:
 
 private:
     int id;
-    const char* control;
     double period;
     std::optional<double> nextTap;
     bool down = false;
@@ -80,26 +80,10 @@ private:
     bool settling = false;
 };
 
-// The scene's controls, by object name.
-constexpr const char* startControl = "StartButton";
-constexpr const char* twoPlayersControl = "TwoPlayersButton";
-constexpr const char* twoPlayersStart = "PlayTwoPlayers";
-constexpr const char* playAgainControl = "PlayAgainButton";
-constexpr const char* endGamePanel = "EndGamePanel";
-constexpr std::array<const char*, 2> pushControls{"PushFirstPlayer", "PushSecondPlayer"};
-// Page 0 holds the locations, page 1 the characters; each page has its own pair of arrows.
-struct PageArrows {
-    const char* previous;
-    const char* next;
-};
-constexpr std::array<PageArrows, 2> choiceArrows{
-    {{"PrevLocation", "NextLocation"}, {"PrevCharacter", "NextCharacter"}}};
-constexpr PageArrows pageArrows{"PrevPage", "NextPage"};
-
 constexpr int menuFinger = 0;
 
 // Which way round a cycle of `count` is shorter from `from` to `to`.
-const char* Toward(int from, int to, int count, const PageArrows& arrows) {
+const std::string& Toward(int from, int to, int count, const ChoiceArrows& arrows) {
     const int forward = ((to - from) % count + count) % count;
     return forward <= count - forward ? arrows.next : arrows.previous;
 }
@@ -110,65 +94,85 @@ public:
         : twoPlayers(options.twoPlayerRates.has_value()), gamesWanted(options.games) {
         if (options.choice) wantedChoice = std::array<int, 2>{options.choice->first, options.choice->second};
         if (twoPlayers) {
-            tappers.emplace_back(1, pushControls[0], options.twoPlayerRates->first);
-            tappers.emplace_back(2, pushControls[1], options.twoPlayerRates->second);
+            tappers.emplace_back(1, options.twoPlayerRates->first);
+            tappers.emplace_back(2, options.twoPlayerRates->second);
         } else {
-            tappers.emplace_back(1, pushControls[0], options.autoplayRate.value_or(1.0f));
+            tappers.emplace_back(1, options.autoplayRate.value_or(1.0f));
         }
     }
 
     void BeforeFrame(World& world, double realTime) override {
         std::vector<Touch> touches;
+        const PlayPlan* plan = PlanOf(world);
         // The menu's first frame turns to its opening page; decide only on a settled menu.
-        if (world.clock.frameCount > 0)
-            menuFingerTap.Frame(world, touches, [&] { return NextMenuControl(world); });
-        for (TapFinger& tapper : tappers) tapper.Frame(world, realTime, touches);
+        if (plan && world.clock.frameCount > 0)
+            menuFingerTap.Frame(world, touches, [&] { return NextMenuControl(world, *plan); });
+        const std::string none;
+        for (std::size_t i = 0; i < tappers.size(); ++i) {
+            const std::string& control =
+                !plan ? none : (i == 0 ? plan->firstPlayerTaps : plan->secondPlayerTaps);
+            tappers[i].Frame(world, control, realTime, touches);
+        }
         world.input.SetTouches(touches);
     }
 
 private:
-    // The control the player presses next in the menus, or nothing to press now.
-    std::string NextMenuControl(World& world) {
-        if (world.IsLoadingScene()) return {};  // a player waits for the next scene
-        if (world.Find(endGamePanel)) return AfterGame(world);
-        inGameOver = false;
-        if (world.Find(startControl)) {
-            if (std::string arrow = NextChoiceArrow(world); !arrow.empty()) return arrow;
-            return twoPlayers ? twoPlayersControl : startControl;
+    // The plan of the scene now loaded; a scene without one is said once and left alone.
+    const PlayPlan* PlanOf(const World& world) {
+        const std::string& scene = world.activeSceneName();
+        const PlayPlan* plan = FindPlayPlan(scene);
+        if (!plan && scene != planlessScene) {
+            planlessScene = scene;
+            Debug::LogWarning("autoplay: scene " + scene + " has no play plan; nothing to press");
         }
-        if (twoPlayers && world.Find(twoPlayersStart)) return twoPlayersStart;
+        return plan;
+    }
+
+    // The control the player presses next in the menus, or nothing to press now.
+    std::string NextMenuControl(World& world, const PlayPlan& plan) {
+        if (world.IsLoadingScene()) return {};  // a player waits for the next scene
+        if (!plan.leadOn.empty()) return world.Find(plan.leadOn) ? plan.leadOn : std::string();
+        if (world.Find(plan.gameOverPanel)) return AfterGame(world, plan);
+        inGameOver = false;
+        if (world.Find(plan.start)) {
+            if (std::string arrow = NextChoiceArrow(world, plan); !arrow.empty()) return arrow;
+            return twoPlayers ? plan.twoPlayers : plan.start;
+        }
+        if (twoPlayers && world.Find(plan.twoPlayersStart)) return plan.twoPlayersStart;
         return {};
     }
 
-    std::string AfterGame(World& world) {
+    std::string AfterGame(World& world, const PlayPlan& plan) {
         if (!inGameOver) {
             inGameOver = true;
             ++gamesPlayed;
         }
-        if (gamesPlayed < gamesWanted && world.Find(playAgainControl)) return playAgainControl;
+        if (gamesPlayed < gamesWanted && world.Find(plan.playAgain)) return plan.playAgain;
         return {};
     }
 
     // The arrow that brings the one-player menu one step nearer to --choose, or nothing once there.
-    std::string NextChoiceArrow(World& world) {
+    std::string NextChoiceArrow(World& world, const PlayPlan& plan) {
         if (!wantedChoice) return {};
         const EpicSelect* menu = EpicSelect::Instance.Get();
-        if (!menu || menu->menuItems.size() < choiceArrows.size())
+        if (!menu || menu->menuItems.size() < wantedChoice->size() ||
+            plan.choiceArrows.size() < wantedChoice->size())
             return GiveUpChoosing("the menu has no two pages");
-        for (int page = 0; page < static_cast<int>(choiceArrows.size()); ++page) {
-            const LevelItem& item = menu->menuItems[static_cast<std::size_t>(page)];
+        for (int page = 0; page < static_cast<int>(wantedChoice->size()); ++page) {
+            const auto at = static_cast<std::size_t>(page);
+            const LevelItem& item = menu->menuItems[at];
             const int count = static_cast<int>(item.childrenItems.size());
-            const int wanted = (*wantedChoice)[static_cast<std::size_t>(page)];
+            const int wanted = (*wantedChoice)[at];
             if (wanted >= count) {
                 return GiveUpChoosing("page " + std::to_string(page) + " offers " + std::to_string(count) +
                                       " choices, not " + std::to_string(wanted + 1));
             }
             if (item.childrenIndex == wanted) continue;
             const int pages = static_cast<int>(menu->menuItems.size());
-            const char* arrow = menu->menuIndex == page ? Toward(item.childrenIndex, wanted, count,
-                                                                 choiceArrows[static_cast<std::size_t>(page)])
-                                                        : Toward(menu->menuIndex, page, pages, pageArrows);
-            if (!world.Find(arrow)) return GiveUpChoosing(std::string("no control ") + arrow + " on screen");
+            const std::string& arrow = menu->menuIndex == page
+                                           ? Toward(item.childrenIndex, wanted, count, plan.choiceArrows[at])
+                                           : Toward(menu->menuIndex, page, pages, plan.pageArrows);
+            if (!world.Find(arrow)) return GiveUpChoosing("no control " + arrow + " on screen");
             return arrow;
         }
         return {};
@@ -187,6 +191,7 @@ private:
     std::optional<std::array<int, 2>> wantedChoice;
     MenuFinger menuFingerTap{menuFinger};
     std::vector<TapFinger> tappers;
+    std::string planlessScene;
 };
 
 }  // namespace

@@ -3,15 +3,19 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "platform/audio/Resources.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "scenes/LobbyScene.h"
 #include "scenes/SceneCatalog.h"
 
-const char* DefaultSceneName() { return "ArmWrestling"; }
+const char* DefaultSceneName() {
+    return LobbySceneName;
+}
 
 namespace {
 std::filesystem::path ResourceFolder() {
@@ -27,13 +31,15 @@ GameSession::GameSession(const CommandLine& options) {
     if (!World::IsSceneRegistered(scene)) {
         std::string known;
         for (const auto& name : World::RegisteredScenes()) known += (known.empty() ? "" : ", ") + name;
-        std::fprintf(stderr, "pocket-duels: unknown scene \"%s\" (scenes: %s)\n", scene.c_str(), known.c_str());
+        std::fprintf(stderr, "pocket-duels: unknown scene \"%s\" (scenes: %s)\n",
+                     Debug::Printable(scene).c_str(), known.c_str());
         return;
     }
     if (options.seed) Random::InitState(*options.seed);
     Resources::SetRoot(ResourceFolder());
     prefs = SqlitePreferencesStore::Open(options.prefsPath ? std::filesystem::path(*options.prefsPath)
                                                            : DefaultPreferencesPath());
+    savesProgress = dynamic_cast<SqlitePreferencesStore*>(prefs.get()) != nullptr;
     PlayerPrefs::Use(prefs.get());
     gameWorld = std::make_unique<World>();
     ready = gameWorld->LoadScene(scene);

@@ -9,7 +9,6 @@
 #include "scenes/ArmWrestlingCast.h"
 #include "scenes/ArmWrestlingParts.h"
 #include "scenes/ArmWrestlingTuning.h"
-#include "scenes/SceneWidgets.h"
 
 namespace {
 using namespace arm_wrestling_depth;
@@ -34,12 +33,11 @@ Sprite Picture(const std::string& kind, const Side& side, int index) {
     return {kind + "_" + side.prefix + "_" + std::to_string(index)};
 }
 
-void BuildLocations(ArmWrestlingParts& parts, GameObject& arena) {
-    GameObject& holder = MakeNode(parts.world, "Locations", arena);
+void BuildLocations(ShellParts& parts, const UiBuilder& arena) {
+    const UiBuilder holder = arena.Under(arena.Node("Locations")).AtDepth(location);
     for (std::size_t i = 0; i < arm_wrestling_cast::locations.size(); ++i) {
         const std::string n = std::to_string(i);
-        UISprite& view = MakeSprite(parts.world, "LocationBackground_" + n, holder, {"location_" + n},
-                                    {0.0f, 0.0f, 720.0f, 1280.0f}, location);
+        UISprite& view = holder.Picture("LocationBackground_" + n, {"location_" + n}, fullScreen);
         view.gameObject().SetActive(false);  // the game controller opens the chosen one
         parts.game.placeModels.emplace_back(&view.gameObject());
     }
@@ -57,41 +55,41 @@ void FillPictureLists(ArmControll& duel) {
     }
 }
 
-void BuildBody(ArmWrestlingParts& parts, GameObject& arena, const Side& side) {
+void BuildBody(const UiBuilder& arena, ArmControll& duel, const Side& side) {
     const float x = bodyOffsetX * side.facing;
-    UISprite& shoulders = MakeSprite(parts.world, "Shoulder" + side.tag, arena, Picture("shoulder", side, 0),
-                                     {x, shoulderY * side.facing, 380.0f, 180.0f}, body);
-    UISprite& head = MakeSprite(parts.world, "Head" + side.tag, arena, Picture("head", side, 0),
-                                {x, headY * side.facing, headSize, headSize}, body + 1);
-    ArmControll& duel = parts.duel;
+    const UiBuilder bodies = arena.AtDepth(body);
+    UISprite& shoulders = bodies.Picture("Shoulder" + side.tag, Picture("shoulder", side, 0),
+                                         {x, shoulderY * side.facing, 380.0f, 180.0f});
+    UISprite& head = bodies.Picture("Head" + side.tag, Picture("head", side, 0),
+                                    {x, headY * side.facing, headSize, headSize}, 1);
     (side.facing > 0.0f ? duel.currentSholderFP : duel.currentSholderSP) = &shoulders;
     (side.facing > 0.0f ? duel.currentHeadFP : duel.currentHeadSP) = &head;
 }
 
 // Pivot (the duel turns it) → pose (undoes the starting angle, so the arm starts upright) →
 // the forearm picture, fist at the pivot.
-void BuildArm(ArmWrestlingParts& parts, GameObject& arena, const Side& side) {
-    GameObject& pivot = MakeNode(parts.world, "Arm" + side.tag, arena);
+void BuildArm(const UiBuilder& arena, ArmControll& duel, const Side& side) {
+    GameObject& pivot = arena.Node("Arm" + side.tag);
     pivot.transform().SetLocalEulerAngles({0.0f, 0.0f, arm_wrestling_tuning::armStartAngle});
-    GameObject& pose = MakeNode(parts.world, "Arm" + side.tag + "Pose", pivot);
+    GameObject& pose = arena.Under(pivot).Node("Arm" + side.tag + "Pose");
     pose.transform().SetLocalEulerAngles({0.0f, 0.0f, -arm_wrestling_tuning::armStartAngle});
     const float towardElbow = -(armLength * 0.5f - fistInset) * side.facing;
     // The first player's arm lies over the opponent's, nearer the camera.
-    UISprite& forearm =
-        MakeSprite(parts.world, "Arm" + side.tag + "Picture", pose, Picture("arm", side, 0),
-                   {0.0f, towardElbow, armWidth, armLength}, side.facing > 0.0f ? arm + 1 : arm);
-    ArmControll& duel = parts.duel;
+    UISprite& forearm = arena.Under(pose)
+                            .AtDepth(side.facing > 0.0f ? arm + 1 : arm)
+                            .Picture("Arm" + side.tag + "Picture", Picture("arm", side, 0),
+                                     {0.0f, towardElbow, armWidth, armLength});
     (side.facing > 0.0f ? duel.armFP : duel.armSP) = &pivot;
     (side.facing > 0.0f ? duel.currentArmFP : duel.currentArmSP) = &forearm;
 }
 }  // namespace
 
-void BuildArena(ArmWrestlingParts& parts) {
-    GameObject& arena = MakeNode(parts.world, "Arena", parts.canvas);
+void BuildArmWrestlingArena(ShellParts& parts, ArmControll& duel) {
+    const UiBuilder arena = parts.ui.Under(parts.ui.Node("Arena"));
     BuildLocations(parts, arena);
-    MakeSprite(parts.world, "Table", arena, {"table"}, {0.0f, 0.0f, 720.0f, 260.0f}, table);
+    arena.AtDepth(table).Picture("Table", {"table"}, {0.0f, 0.0f, 720.0f, 260.0f});
     const Side sides[] = {{"SP", "sp", -1.0f}, {"FP", "fp", 1.0f}};
-    for (const Side& side : sides) BuildBody(parts, arena, side);
-    for (const Side& side : sides) BuildArm(parts, arena, side);
-    FillPictureLists(parts.duel);
+    for (const Side& side : sides) BuildBody(arena, duel, side);
+    for (const Side& side : sides) BuildArm(arena, duel, side);
+    FillPictureLists(duel);
 }

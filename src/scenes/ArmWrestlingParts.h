@@ -1,49 +1,23 @@
 #pragma once
-// What the builders of the arm-wrestling scene share while they put it together: the world, the
-// canvas and the four controllers whose fields the panels fill in.
-#include <glm/glm.hpp>
-#include <string>
-
-#include "platform/GameObject.h"
-#include "platform/World.h"
+// What is the arm-wrestling scene's own inside the mini-game shell: the arena (locations, table,
+// both duellists and their arms) and the push controls with what presents the duel.
+#include "scenes/MiniGameShell.h"
 
 class ArmControll;
-class BestScore;
-class EpicGame;
-class EpicSelect;
 
-struct ArmWrestlingParts {
-    World& world;
-    GameObject& canvas;
-    EpicGame& game;
-    BestScore& record;
-    EpicSelect& menu;
-    ArmControll& duel;
-};
-
-// Drawing order, lowest first; a control's hit depth is its picture's.
+// Drawing order of the arena, lowest first, below the shell's panels.
 namespace arm_wrestling_depth {
-inline constexpr int location = 0;
-inline constexpr int table = 5;
-inline constexpr int body = 10;
-inline constexpr int arm = 20;
-inline constexpr int hud = 30;
-inline constexpr int countdown = 40;
-inline constexpr int menu = 100;
-inline constexpr int help = 200;
-inline constexpr int endGame = 300;
+inline constexpr int location = shell_depth::arena;
+inline constexpr int table = location + 5;
+inline constexpr int body = location + 10;
+inline constexpr int arm = location + 20;
 }  // namespace arm_wrestling_depth
 
-// The arena is always on screen: locations, table, both duellists and their arms.
-void BuildArena(ArmWrestlingParts& parts);
-void BuildGamePanel(ArmWrestlingParts& parts);
-void BuildEndPanel(ArmWrestlingParts& parts);
-void BuildOnePlayerMenu(ArmWrestlingParts& parts);
-void BuildTwoPlayerMenu(ArmWrestlingParts& parts);
-void BuildHelpPanel(ArmWrestlingParts& parts);
+// The object names of the push controls, which the simulated player taps.
+namespace arm_wrestling_controls {
+inline constexpr const char* pushFirstPlayer = "PushFirstPlayer";
+inline constexpr const char* pushSecondPlayer = "PushSecondPlayer";
+}  // namespace arm_wrestling_controls
 
-// A fighter as the menus show one: portrait, name, and the "HARD" badge from index 10 on.
-GameObject& BuildFighterCard(World& world, GameObject& parent, const std::string& name, int index,
-                             glm::vec2 at, float size, int depth);
-// Menu controls click when pressed.
-void AddClickSound(GameObject& control);
+void BuildArmWrestlingArena(ShellParts& parts, ArmControll& duel);
+void BuildArmWrestlingControls(ShellParts& parts, ArmControll& duel);

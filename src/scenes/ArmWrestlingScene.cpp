@@ -1,90 +1,66 @@
 #include "scenes/ArmWrestlingScene.h"
 
-#include "audio/AudioPlayer.h"
 #include "duels/ArmControll.h"
-#include "game/BestScore.h"
-#include "game/EpicGame.h"
-#include "menu/EpicSelect.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/UICamera.h"
-#include "platform/ui/UILabel.h"
+#include "scenes/ArmWrestlingCast.h"
 #include "scenes/ArmWrestlingParts.h"
 #include "scenes/ArmWrestlingTuning.h"
 #include "scenes/SceneCheck.h"
-#include "scenes/SceneServices.h"
 
 namespace {
-// The texts a scene starts with are not changes of text: a trace of the labels should show what
-// happens in the game, not the scene being put together.
-class QuietLabels {
+MiniGameSetup ArmWrestlingSetup() {
+    MiniGameSetup setup;
+    setup.sceneName = ArmWrestlingSceneName;
+    setup.gameType = GameType::None;  // a duel ends the game; there is nothing to count on the way
+    setup.countdownStart = arm_wrestling_tuning::countdownStart;
+    for (std::size_t i = 0; i < arm_wrestling_cast::locations.size(); ++i)
+        setup.locations.push_back(
+            {arm_wrestling_cast::locations[i], {"location_thumb_" + std::to_string(i)}, ""});
+    for (int i = 0; i < static_cast<int>(arm_wrestling_cast::fighters.size()); ++i) {
+        setup.characters.push_back({arm_wrestling_cast::fighters[static_cast<std::size_t>(i)],
+                                    {"portrait_" + std::to_string(i)},
+                                    arm_wrestling_cast::IsHard(i) ? "HARD" : ""});
+    }
+    setup.helpText =
+        "Tap PUSH as fast as you can:\n"
+        "every tap forces the hands\n"
+        "your way. Pin your rival's\n"
+        "hand to the table to win!\n"
+        "\n"
+        "HARD fighters turn the arms\n"
+        "further, and their rival\n"
+        "pushes much faster.\n"
+        "\n"
+        "2 PLAYERS: hold the phone\n"
+        "between you and tap your\n"
+        "own PUSH button.\n"
+        "Keys: Space or A, and L.";
+    return setup;
+}
+
+class ArmWrestlingContent final : public MiniGameContent {
 public:
-    QuietLabels() : observer(UILabel::SetTextObserver(nullptr)) {}
-    ~QuietLabels() { UILabel::SetTextObserver(std::move(observer)); }
-    QuietLabels(const QuietLabels&) = delete;
-    QuietLabels& operator=(const QuietLabels&) = delete;
+    void AddRules(ShellParts& parts) override {
+        duel = &parts.ui.world().CreateGameObject("Duel", &parts.ui.canvas()).AddComponent<ArmControll>();
+        duel->rotationSpeed = arm_wrestling_tuning::rotationSpeed;
+        duel->botPower = arm_wrestling_tuning::botPower;
+        duel->currenFPNMB = 1;
+        duel->score = 0;
+    }
+    void BuildArena(ShellParts& parts) override { BuildArmWrestlingArena(parts, *duel); }
+    void BuildControls(ShellParts& parts) override { BuildArmWrestlingControls(parts, *duel); }
 
 private:
-    UILabel::TextObserver observer;
+    ArmControll* duel = nullptr;
 };
-
-void BuildSoundPlayer(World& world, GameObject& canvas) {
-    GameObject& holder = world.CreateGameObject("AudioPlayer", &canvas);
-    auto& player = holder.AddComponent<AudioPlayer>();
-    auto& oneShots = world.CreateGameObject("OneShotSource", &holder).AddComponent<AudioSource>();
-    auto& loop = world.CreateGameObject("LoopSource", &holder).AddComponent<AudioSource>();
-    loop.loop = true;
-    loop.volume = 0.6f;
-    player.oneShotSoundsSource = &oneShots;
-    player.loopSoundSource = &loop;
-    player.sources = {&oneShots, &loop};
-}
-
-void TuneController(EpicGame& game) {
-    game.gameType = GameType::None;  // a duel ends the game; there is nothing to count on the way
-    game.spaceType = SpaceType::space2D;
-    game.isCountdown = true;
-    game.timerCountdown = arm_wrestling_tuning::countdownStart;
-    game.countdown = {{"countdown_0"}, {"countdown_1"}, {"countdown_2"}, {"countdown_3"}};
-    // Entry 0 goes with "GO!", entry 1 with 3, 2 and 1.
-    game.countDownSounds = {MakeClip("countdown_start", 0.6f), MakeClip("countdown_tick", 0.15f)};
-}
-
-void TuneDuel(ArmControll& duel) {
-    duel.rotationSpeed = arm_wrestling_tuning::rotationSpeed;
-    duel.botPower = arm_wrestling_tuning::botPower;
-    duel.currenFPNMB = 1;
-    duel.score = 0;
-}
-
-// Controllers first: they wake before the widgets they drive, in this order.
-ArmWrestlingParts MakeControllers(World& world, GameObject& canvas) {
-    BuildSoundPlayer(world, canvas);
-    GameObject& controller = world.CreateGameObject("GameController", &canvas);
-    auto& game = controller.AddComponent<EpicGame>();
-    auto& record = controller.AddComponent<BestScore>();
-    auto& duel = world.CreateGameObject("Duel", &canvas).AddComponent<ArmControll>();
-    auto& menu = world.CreateGameObject("Menu", &canvas).AddComponent<EpicSelect>();
-    TuneController(game);
-    TuneDuel(duel);
-    record.scoreType = ScoreType::BestScore;
-    return {world, canvas, game, record, menu, duel};
-}
 }  // namespace
 
 void BuildArmWrestlingScene(World& world) {
-    const QuietLabels quiet;
-    BuildSceneServices(world);
-    GameObject& canvas = world.CreateGameObject("UI Root");
-    canvas.AddComponent<UICamera>();
-    ArmWrestlingParts parts = MakeControllers(world, canvas);
-    BuildArena(parts);
-    BuildGamePanel(parts);
-    BuildEndPanel(parts);
-    BuildOnePlayerMenu(parts);
-    BuildTwoPlayerMenu(parts);
-    BuildHelpPanel(parts);
+    ArmWrestlingContent content;
+    BuildMiniGameScene(world, ArmWrestlingSetup(), content);
 }
 
 void RegisterArmWrestlingScene() {
     RegisterCheckedScene(ArmWrestlingSceneName, BuildArmWrestlingScene);
+    RegisterPlayPlan(ArmWrestlingSceneName, ShellPlayPlan(arm_wrestling_controls::pushFirstPlayer,
+                                                          arm_wrestling_controls::pushSecondPlayer));
 }

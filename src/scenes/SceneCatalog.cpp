@@ -2,16 +2,18 @@
 
 #include "scenes/ArmWrestlingScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/LobbyScene.h"
 
 void RegisterAllScenes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    RegisterLobbyScene();
     RegisterDemoScene();
     RegisterArmWrestlingScene();
 }
 
 const std::vector<std::string>& GameSceneNames() {
-    static const std::vector<std::string> names{DemoSceneName, ArmWrestlingSceneName};
+    static const std::vector<std::string> names{LobbySceneName, DemoSceneName, ArmWrestlingSceneName};
     return names;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Where the scenes' buttons lead. The mini-game choice lives in the arm-wrestling scene for as
-// long as the game has that one mini-game; a scene of its own changes this name and nothing else.
-#include "scenes/ArmWrestlingScene.h"
+// Where the scenes' buttons lead: "MENU" goes back to the lobby, where the player chooses the
+// next mini-game.
+#include "scenes/LobbyScene.h"
 
-inline constexpr const char* MiniGameChoiceSceneName = ArmWrestlingSceneName;
+inline constexpr const char* MiniGameChoiceSceneName = LobbySceneName;
 inline constexpr const char* MoreGamesUrl = "https://pocketduels.example.com/games";

@@ -2,12 +2,13 @@
 
 #include "ads/AdsManager.h"
 #include "ads/NoNetworkAds.h"
+#include "audio/AudioPlayer.h"
 #include "menu/LoadingScreen.h"
 #include "platform/World.h"
-#include "platform/ui/UIBoxCollider.h"
+#include "platform/audio/AudioSource.h"
 #include "scenes/RealTimeSpin.h"
-#include "scenes/SceneWidgets.h"
 #include "scenes/ShownTrace.h"
+#include "scenes/UiBuilder.h"
 
 namespace {
 // Above every scene's widgets: the overlay hides the scene that is on its way out.
@@ -22,8 +23,8 @@ void BuildAdsFacade(World& world) {
 }
 
 // A label the trace sees, never drawn.
-void TraceShown(World& world, GameObject& overlay) {
-    UILabel& state = MakeLabel(world, "LoadingOverlayShown", overlay, "hidden", {}, overlayDepth);
+void TraceShown(const UiBuilder& ui, GameObject& overlay) {
+    UILabel& state = ui.Under(overlay).Label("LoadingOverlayShown", "hidden", {});
     state.gameObject().SetActive(false);
     overlay.AddComponent<ShownTrace>().label = &state;
 }
@@ -31,21 +32,17 @@ void TraceShown(World& world, GameObject& overlay) {
 // The component stays on the holder; the overlay below it is what it shows and hides.
 void BuildLoadingScreen(World& world) {
     GameObject& holder = world.CreateGameObject(LoadingScreenObjectName);
-    GameObject& overlay =
-        MakeTint(world, "LoadingOverlay", holder, palette::night, {0.0f, 0.0f, 720.0f, 1280.0f}, overlayDepth)
-            .gameObject();
+    const UiBuilder ui(world, holder, overlayDepth);
+    GameObject& overlay = ui.Tint("LoadingOverlay", palette::night, fullScreen).gameObject();
     // It takes every press while it shows: a second tap on the control that started the load, or
     // any control of the scene on its way out, would do nothing good.
-    auto& blocker = overlay.AddComponent<UIBoxCollider>();
-    blocker.width = 720.0f;
-    blocker.height = 1280.0f;
-    blocker.depth = overlayDepth;
-    UISprite& spinner = MakeSprite(world, "LoadingSpinner", overlay, {"coin"}, {0.0f, 70.0f, 120.0f, 120.0f},
-                                   overlayDepth + 1);
+    ui.BlockPresses(overlay, fullScreen.width, fullScreen.height);
+    const UiBuilder inside = ui.Under(overlay);
+    UISprite& spinner = inside.Picture("LoadingSpinner", {"coin"}, {0.0f, 70.0f, 120.0f, 120.0f}, 1);
     spinner.gameObject().AddComponent<RealTimeSpin>();
-    UILabel& label = MakeLabel(world, "LoadingLabel", overlay, "Loading", {0.0f, -60.0f, 400.0f, 0.0f},
-                               overlayDepth + 1, {.fontSize = 56, .color = palette::gold});
-    TraceShown(world, overlay);
+    UILabel& label = inside.Label("LoadingLabel", "Loading", {0.0f, -60.0f, 400.0f, 0.0f}, 1,
+                                  {.fontSize = 56, .color = palette::gold});
+    TraceShown(ui, overlay);
     overlay.SetActive(false);
     auto& screen = holder.AddComponent<LoadingScreen>();
     screen.dontDestroy = true;
@@ -57,4 +54,16 @@ void BuildLoadingScreen(World& world) {
 void BuildSceneServices(World& world) {
     BuildAdsFacade(world);
     BuildLoadingScreen(world);
+}
+
+void BuildSoundPlayer(World& world, GameObject& canvas) {
+    GameObject& holder = world.CreateGameObject("AudioPlayer", &canvas);
+    auto& player = holder.AddComponent<AudioPlayer>();
+    auto& oneShots = world.CreateGameObject("OneShotSource", &holder).AddComponent<AudioSource>();
+    auto& loop = world.CreateGameObject("LoopSource", &holder).AddComponent<AudioSource>();
+    loop.loop = true;
+    loop.volume = 0.6f;
+    player.oneShotSoundsSource = &oneShots;
+    player.loopSoundSource = &loop;
+    player.sources = {&oneShots, &loop};
 }

@@ -9,6 +9,7 @@
 #include "menu/LoadingScreen.h"
 #include "platform/Application.h"
 #include "platform/Debug.h"
+#include "platform/Time.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UILabel.h"
 #include "scenes/ArmWrestlingScene.h"
@@ -27,6 +28,8 @@ const std::vector<std::pair<std::string, int>> storedKeys{
 struct Exit {
     const char* button;
     const char* scene;
+    const char* opensOn;  // what the new scene shows first
+    float timeScale;      // the game over left 0; a mini-game's menu keeps it, the lobby runs it
 };
 
 void PrintTo(const Exit& exit, std::ostream* os) {
@@ -94,16 +97,18 @@ TEST_P(LeavingTheEndPanel, TheOverlayCoversTheLoadAndWhatSurvivesIsTheFirstScene
     EXPECT_EQ(StoredValues(), before);
     EXPECT_EQ(log.Count("AdsManager initialized!"), 1) << "a copy registered its provider";
     EXPECT_EQ(log.Count("AdsManager ShowInterstitial!"), 1);
+    EXPECT_EQ(Time::timeScale(), GetParam().timeScale);
 
-    ASSERT_TRUE(Shown("StartButton")) << "the new scene opens on its menu";
-    ASSERT_TRUE(PlayUntilOver(OnePlayer(12.0f)));
+    ASSERT_TRUE(Shown(GetParam().opensOn)) << "the new scene opens on its menu";
+    ASSERT_TRUE(PlayUntilOver(OnePlayer(12.0f)));  // from the lobby through its tile
     EXPECT_EQ(Object("WinnerLabel").GetComponent<UILabel>()->text(), "First Player Won!");
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, LeavingTheEndPanel,
-                         ::testing::Values(Exit{"PlayAgainButton", ArmWrestlingSceneName},
-                                           Exit{"MenuButton", MiniGameChoiceSceneName}));
+                         ::testing::Values(Exit{"PlayAgainButton", ArmWrestlingSceneName, "StartButton",
+                                                0.0f},
+                                           Exit{"MenuButton", LobbySceneName, "ArmWrestlingTile", 1.0f}));
 
 class OpenedLinks {
 public:

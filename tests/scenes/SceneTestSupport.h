@@ -17,6 +17,7 @@
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/UICamera.h"
+#include "scenes/PlayPlan.h"
 #include "scenes/SceneCatalog.h"
 
 namespace scene_test {
@@ -58,14 +59,17 @@ protected:
     }
 
     // Plays frames with the simulated player until the end-of-game panel shows or `seconds` of
-    // frames have passed. Returns the game time the round lasted, from the push controls showing.
+    // frames have passed. Returns the game time the round lasted, from the first player's control
+    // (as the scene's play plan names it) showing.
     std::optional<double> PlayUntilOver(const CommandLine& options, double seconds = 150.0) {
         const std::unique_ptr<IAutoPlayer> player = MakeAutoPlayer(options);
         std::optional<double> roundStart;
         for (double now = 0.0; now < seconds; now += frameTime) {
             player->BeforeFrame(*world, now);
             world->Step(frameTime);
-            if (!roundStart && Shown("PushFirstPlayer")) roundStart = world->clock.time;
+            const PlayPlan* plan = FindPlayPlan(world->activeSceneName());
+            if (!roundStart && plan && !plan->firstPlayerTaps.empty() && Shown(plan->firstPlayerTaps))
+                roundStart = world->clock.time;
             if (Shown("EndGamePanel"))
                 return roundStart ? std::optional(world->clock.time - *roundStart) : std::nullopt;
         }

@@ -1,0 +1,21 @@
+#pragma once
+// The lobby: the scene the game starts in and the one every "MENU" button leads back to. It shows
+// the game's title, the coin balance, a tile per mini-game that loads it behind the loading
+// overlay, and the slots of the timed gifts. The bottom of the screen stays free for a banner.
+class World;
+
+inline constexpr const char* LobbySceneName = "Lobby";
+
+// The object names a player, the simulated player and the tests look for.
+namespace lobby_names {
+inline constexpr const char* armWrestlingTile = "ArmWrestlingTile";
+inline constexpr const char* coinBalance = "LobbyCoinBalanceLabel";
+inline constexpr const char* giftSlotPrefix = "GiftSlot_";  // + 0, 1, ...
+}  // namespace lobby_names
+
+// The height at the bottom of the canvas that the lobby keeps free of controls, for the banner.
+inline constexpr float lobbyBannerHeight = 120.0f;
+
+void BuildLobbyScene(World& world);
+// Registers the scene, checked at every load, and its simulated player's plan.
+void RegisterLobbyScene();

@@ -1,0 +1,78 @@
+#include "scenes/MiniGameShell.h"
+
+#include <string>
+
+#include "game/BestScore.h"
+#include "menu/EpicSelect.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UILabel.h"
+#include "scenes/CoinBalanceLabel.h"
+#include "scenes/QuietLabels.h"
+#include "scenes/SceneServices.h"
+#include "scenes/ShellPieces.h"
+
+namespace {
+void TuneController(EpicGame& game, const MiniGameSetup& setup) {
+    game.gameType = setup.gameType;
+    game.spaceType = SpaceType::space2D;
+    game.isCountdown = true;
+    game.timerCountdown = setup.countdownStart;
+    game.countdown = {{"countdown_0"}, {"countdown_1"}, {"countdown_2"}, {"countdown_3"}};
+    // Entry 0 goes with "GO!", entry 1 with 3, 2 and 1.
+    game.countDownSounds = {MakeClip("countdown_start", 0.6f), MakeClip("countdown_tick", 0.15f)};
+}
+
+// The reward controller attaches here once it exists; until then the coin label shows the stored
+// balance on its own, and the lock overlay slot and the dialog layer stay empty.
+void AttachEconomy(ShellParts& parts) {
+    if (UILabel* coins = parts.economy.coinLabel) {
+        coins->SetText(std::to_string(CoinBalanceLabel::StoredBalance()));
+        coins->gameObject().AddComponent<CoinBalanceLabel>().label = coins;
+    }
+    GameObject& layer = parts.ui.Node(shell_names::dialogLayer);
+    parts.economy.dialogLayer = &layer;
+}
+}  // namespace
+
+void BuildMiniGameScene(World& world, const MiniGameSetup& setup, MiniGameContent& content) {
+    const QuietLabels quiet;
+    BuildSceneServices(world);
+    GameObject& canvas = world.CreateGameObject("UI Root");
+    canvas.AddComponent<UICamera>();
+    // Controllers first: they wake before the widgets they drive, in this order.
+    BuildSoundPlayer(world, canvas);
+    GameObject& controller = world.CreateGameObject("GameController", &canvas);
+    auto& game = controller.AddComponent<EpicGame>();
+    auto& record = controller.AddComponent<BestScore>();
+    TuneController(game, setup);
+    record.scoreType = ScoreType::BestScore;
+    ShellParts parts{.ui = UiBuilder(world, canvas, 0, setup.colors),
+                     .game = game,
+                     .record = record,
+                     .menu = world.CreateGameObject("Menu", &canvas).AddComponent<EpicSelect>(),
+                     .economy = {}};
+    content.AddRules(parts);
+    content.BuildArena(parts);
+    BuildShellGamePanel(parts);
+    BuildShellEndPanel(parts, setup);
+    BuildShellOnePlayerMenu(parts, setup);
+    BuildShellTwoPlayerMenu(parts, setup);
+    BuildShellHelpPanel(parts, setup);
+    AttachEconomy(parts);
+    content.BuildControls(parts);
+}
+
+PlayPlan ShellPlayPlan(const std::string& firstPlayerTaps, const std::string& secondPlayerTaps) {
+    PlayPlan plan;
+    plan.start = shell_names::start;
+    plan.twoPlayers = shell_names::twoPlayers;
+    plan.twoPlayersStart = shell_names::twoPlayersStart;
+    for (const char* what : shell_arrows::pageWhat)
+        plan.choiceArrows.push_back({shell_arrows::Previous(what), shell_arrows::Next(what)});
+    plan.pageArrows = {shell_arrows::previousPage, shell_arrows::nextPage};
+    plan.firstPlayerTaps = firstPlayerTaps;
+    plan.secondPlayerTaps = secondPlayerTaps;
+    plan.gameOverPanel = shell_names::endGamePanel;
+    plan.playAgain = shell_names::playAgain;
+    return plan;
+}

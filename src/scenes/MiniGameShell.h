@@ -1,0 +1,108 @@
+#pragma once
+// One shell for every mini-game scene: the services that survive loads, the sound player, the game
+// controller and record keeper, the menu (a location page and a character page flipped with
+// arrows, the two-player choice on one phone, help), the game panel with the score and the
+// countdown, the end-of-game panel with "PLAY AGAIN" and "MENU", and the coin balance. A scene
+// hands in what differs (name, game type, locations, characters and their pictures, help) and
+// builds what is its own (the duel or game component with its tuning, the arena, the game's
+// controls) through MiniGameContent.
+#include <string>
+#include <vector>
+
+#include "game/EpicGame.h"
+#include "platform/World.h"
+#include "platform/ui/Sprite.h"
+#include "scenes/PlayPlan.h"
+#include "scenes/UiBuilder.h"
+
+class BestScore;
+class EpicSelect;
+class MyButton;
+
+// A choice the menu offers: a location with its thumbnail, or a character with its portrait and
+// an optional badge on its card ("HARD").
+struct ShellChoice {
+    std::string name;
+    Sprite picture;
+    std::string badge;
+};
+
+struct MiniGameSetup {
+    std::string sceneName;  // "PLAY AGAIN" loads it afresh
+    GameType gameType = GameType::None;
+    float countdownStart = 3.0f;  // the game controller's timerCountdown
+    std::vector<ShellChoice> locations;
+    std::string characterTitle = "FIGHTER";
+    std::string characterHint = "Pick your fighter";  // on each half of the two-player choice
+    std::vector<ShellChoice> characters;
+    std::string helpText;
+    Palette colors;
+};
+
+// Drawing order of the shell's layers, lowest first; a control's hit depth is its picture's. The
+// scene's arena draws below `hud`.
+namespace shell_depth {
+inline constexpr int arena = 0;
+inline constexpr int hud = 30;
+inline constexpr int countdown = 40;
+inline constexpr int menu = 100;
+inline constexpr int lockOverlay = menu + 6;  // over PLAY and its caption
+inline constexpr int help = 200;
+inline constexpr int endGame = 300;
+inline constexpr int dialogs = 900;  // below the loading overlay only
+}  // namespace shell_depth
+
+// The objects of the shell that players, the simulated player and tests look for.
+namespace shell_names {
+inline constexpr const char* start = "StartButton";
+inline constexpr const char* twoPlayers = "TwoPlayersButton";
+inline constexpr const char* twoPlayersStart = "PlayTwoPlayers";
+inline constexpr const char* playAgain = "PlayAgainButton";
+inline constexpr const char* menu = "MenuButton";
+inline constexpr const char* gamePanel = "GamePanel";
+inline constexpr const char* endGamePanel = "EndGamePanel";
+inline constexpr const char* coinBalance = "CoinBalanceLabel";  // MakeCoinBalance("CoinBalance")
+inline constexpr const char* lockOverlaySlot = "LockOverlaySlot";
+inline constexpr const char* dialogLayer = "DialogLayer";
+}  // namespace shell_names
+
+// Where the economy attaches to the shell. Until the reward controller exists the coin label reads
+// the stored balance by itself; the reward controller takes the label over, puts its lock overlay
+// into the slot over PLAY (shown while a locked character is) and its modal dialogs into the layer.
+struct EconomySlots {
+    UILabel* coinLabel = nullptr;
+    GameObject* playButton = nullptr;
+    GameObject* lockOverlaySlot = nullptr;
+    GameObject* dialogLayer = nullptr;
+};
+
+// What the shell has built, for the scene's own parts to fill in and attach to.
+struct ShellParts {
+    UiBuilder ui;  // on the canvas, depth 0
+    EpicGame& game;
+    BestScore& record;
+    EpicSelect& menu;
+    GameObject* gamePanel = nullptr;
+    GameObject* endPanel = nullptr;
+    UILabel* scoreLabel = nullptr;  // in the game panel; the game component shows its score there
+    MyButton* twoPlayersStart = nullptr;
+    EconomySlots economy;
+};
+
+// What a mini-game scene builds into the shell, called in this order.
+class MiniGameContent {
+public:
+    virtual ~MiniGameContent() = default;
+    // Right after the controllers, so that it wakes before the widgets: the duel or game
+    // component, tuned.
+    virtual void AddRules(ShellParts& parts) = 0;
+    // Below every panel, at shell_depth::arena and up: what the game is played on.
+    virtual void BuildArena(ShellParts& parts) = 0;
+    // Once the shell stands: the game's controls in the game panel, and what presents the game.
+    virtual void BuildControls(ShellParts& parts) = 0;
+};
+
+void BuildMiniGameScene(World& world, const MiniGameSetup& setup, MiniGameContent& content);
+
+// The plan of a shell scene: its menus as the shell builds them, and what each player taps.
+PlayPlan ShellPlayPlan(const std::string& firstPlayerTaps, const std::string& secondPlayerTaps);
