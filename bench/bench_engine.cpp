@@ -1,5 +1,5 @@
-// The engine's own cost per frame: an empty scene, many every-frame callbacks, and a scheduler
-// holding many calls, some of which come due.
+// The engine's own cost per frame: an empty scene, many every-frame callbacks, a scheduler
+// holding many calls, some of which come due, and objects coming and going in a big world.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -110,6 +110,51 @@ void BM_InvokeAndCancelAmongPendingCalls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InvokeAndCancelAmongPendingCalls)->Arg(10000);
+
+// What a spawner makes: an object with two components, one of them holding its child, which has
+// a component of its own. None of them runs every frame, so a frame costs only the engine's work.
+class Holder : public Component {
+public:
+    Ref<GameObject> part;
+};
+
+class Marker : public Component {
+public:
+    int value = 0;
+};
+
+GameObject& MakeSpawned(World& world) {
+    GameObject& object = world.CreateGameObject("spawned");
+    GameObject& part = world.CreateGameObject("part", &object);
+    part.AddComponent<Marker>();
+    object.AddComponent<Holder>().part = &part;
+    object.AddComponent<Marker>();
+    return object;
+}
+
+// One destroy and one create in a world of `range(0)` live spawned objects, fifty of each per
+// frame, the frame itself (where the destruction happens) included. The destroyed object is picked
+// at random, so neither the oldest nor the newest is favoured.
+void BM_DestroyAndCreatePair(benchmark::State& state) {
+    constexpr int kPairsPerFrame = 50;
+    World world;
+    Random::InitState(2);
+    std::vector<GameObject*> live;
+    for (int i = 0; i < state.range(0); ++i) live.push_back(&MakeSpawned(world));
+    world.Step(kFrame);
+    for (auto _ : state) {
+        for (int i = 0; i < kPairsPerFrame; ++i) {
+            const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(live.size())));
+            world.Destroy(live[pick]);
+            live[pick] = &MakeSpawned(world);
+        }
+        world.Step(kFrame);
+    }
+    state.counters["per_pair"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kPairsPerFrame,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DestroyAndCreatePair)->Arg(1000)->Arg(16000);
 
 }  // namespace
 

@@ -1,5 +1,10 @@
 #include "platform/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -35,6 +40,21 @@ void Component::Run(void (Component::*callback)(), const char* callbackName) {
 
 bool Component::isActiveAndEnabled() const {
     return IsAlive() && isEnabled && awoken && owner && owner->activeInHierarchy();
+}
+
+namespace {
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+    return status == 0 && readable ? readable.get() : type.name();
+}
+}  // namespace
+
+void Component::RefuseForeignMethod(const std::string& methodName, const std::type_info& methodClass) const {
+    Debug::LogError("Invoke \"" + methodName + "\": the method is one of " + TypeName(methodClass) + ", but " +
+                    TypeName(typeid(*this)) + " on " + (owner ? owner->name : std::string("?")) +
+                    " is not one; nothing scheduled");
 }
 
 void Component::ScheduleCall(const std::string& methodName, std::function<void()> call, float delay, float period) {

@@ -6,12 +6,15 @@
 // UI presses and clicks on its object arrive as OnPress and OnClick.
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Object.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/StableList.h"
 
 class GameObject;
 class Transform;
@@ -47,14 +50,34 @@ public:
     bool isActiveAndEnabled() const;
     const std::string& name() const;
 
-    // Scheduled calls of this component's own methods, by name, in game time.
+    // Scheduled calls of this component's own methods, by name, in game time. A method of a class
+    // this component is not an instance of is refused with an error line, checked once here.
     template <class T>
     void Invoke(const std::string& methodName, void (T::*method)(), float delay) {
-        ScheduleCall(methodName, Bind(method), delay, -1.0f);
+        if (T* self = AsOwnerOf<T>(methodName)) ScheduleCall(methodName, Bind(self, method), delay, -1.0f);
     }
     template <class T>
     void InvokeRepeating(const std::string& methodName, void (T::*method)(), float delay, float period) {
-        ScheduleCall(methodName, Bind(method), delay, period < 0.0f ? 0.0f : period);
+        if (T* self = AsOwnerOf<T>(methodName)) {
+            ScheduleCall(methodName, Bind(self, method), delay, period < 0.0f ? 0.0f : period);
+        }
+    }
+    // The same, with the method checked by the compiler against the caller's own class:
+    // `Invoke(this, "PushSP", &ArmControll::PushSP, 0.05f)` from inside an ArmControll.
+    template <class Self, class T>
+    static void Invoke(Self* self, const std::string& methodName, void (T::*method)(), float delay) {
+        if constexpr (IsOwnMethod<Self, T>()) {
+            static_cast<Component*>(self)->ScheduleCall(methodName, Bind(static_cast<T*>(self), method), delay,
+                                                        -1.0f);
+        }
+    }
+    template <class Self, class T>
+    static void InvokeRepeating(Self* self, const std::string& methodName, void (T::*method)(), float delay,
+                                float period) {
+        if constexpr (IsOwnMethod<Self, T>()) {
+            static_cast<Component*>(self)->ScheduleCall(methodName, Bind(static_cast<T*>(self), method), delay,
+                                                        period < 0.0f ? 0.0f : period);
+        }
     }
     void CancelInvoke(const std::string& methodName);
     void CancelInvoke();
@@ -72,10 +95,24 @@ private:
     friend class World;
 
     template <class T>
-    std::function<void()> Bind(void (T::*method)()) {
-        T* self = static_cast<T*>(this);
+    static std::function<void()> Bind(T* self, void (T::*method)()) {
         return [self, method] { (self->*method)(); };
     }
+    template <class T>
+    T* AsOwnerOf(const std::string& methodName) {
+        static_assert(std::is_base_of_v<Component, T>, "Invoke: the method must be one of a component class");
+        T* self = dynamic_cast<T*>(this);
+        if (!self) RefuseForeignMethod(methodName, typeid(T));
+        return self;
+    }
+    // True, or a compile error that says why (the caller's code is not instantiated on false).
+    template <class Self, class T>
+    static constexpr bool IsOwnMethod() {
+        static_assert(std::is_base_of_v<Component, Self>, "Invoke: the caller must be a component");
+        static_assert(std::is_base_of_v<T, Self>, "Invoke: the method is not one of the caller's class");
+        return std::is_base_of_v<Component, Self> && std::is_base_of_v<T, Self>;
+    }
+    void RefuseForeignMethod(const std::string& methodName, const std::type_info& methodClass) const;
     void ScheduleCall(const std::string& methodName, std::function<void()> call, float delay, float period);
     // Calls one of the engine's callbacks on this component; an exception it throws is an error line.
     void Run(void (Component::*callback)(), const char* callbackName);
@@ -86,6 +123,11 @@ private:
     bool awoken = false;
     bool started = false;
     bool enableNotified = false;  // OnEnable was called and OnDisable not yet
+    // Places in the world's lists: all components, and those that run each per-frame callback.
+    std::uint32_t componentIndex = kNotListed;
+    std::uint32_t updaterIndex = kNotListed;
+    std::uint32_t fixedUpdaterIndex = kNotListed;
+    std::uint32_t lateUpdaterIndex = kNotListed;
 };
 
 // A type overrides a callback when `&T::Update` names a member of a class below Component.

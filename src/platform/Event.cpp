@@ -3,7 +3,7 @@
 void Event::Raise() const {
     const std::vector<Handler> snapshot = handlers;
     for (const Handler& handler : snapshot) {
-        const bool ownerGone = handler.owner.slot != 0 && Object::Find(handler.owner) == nullptr;
+        const bool ownerGone = handler.owner.Id().slot != 0 && !handler.owner;
         if (!ownerGone) handler.call();
     }
 }
@@ -15,7 +15,7 @@ Callback Event::AsCallback() const {
 
 void Event::RemoveLast(ObjectId owner, const void* ownerAddress, const HandlerKey& key) {
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
-        if (it->owner == owner && it->ownerAddress == ownerAddress && it->key == key) {
+        if (it->owner.Id() == owner && it->ownerAddress == ownerAddress && it->key == key) {
             handlers.erase(std::next(it).base());
             return;
         }

@@ -2,13 +2,16 @@
 // An ordered list of handlers without arguments. A handler's identity is its owner and its member
 // function, so unsubscribing removes the most recent subscription of that pair. Raising calls the
 // list as it was when the raise began and skips handlers whose owner has been destroyed meanwhile.
-// Copying an event copies the list of that moment.
+// Copying an event copies the list of that moment. A handler of a scene object or component
+// holds it by Ref, so that an event copied into a clone calls the clone's part of it.
 #include <array>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Ref.h"
 
 using Callback = std::function<void()>;
 
@@ -16,13 +19,23 @@ class Event {
 public:
     template <class T>
     void Subscribe(T* owner, void (T::*method)()) {
-        handlers.push_back({OwnerId(owner), owner, Key(method), [owner, method] { (owner->*method)(); }});
+        if constexpr (std::is_base_of_v<Object, T>) {
+            handlers.push_back({Ref<Object>(owner), nullptr, Key(method), [ref = Ref<T>(owner), method] {
+                                    if (T* self = ref.Get()) (self->*method)();
+                                }});
+        } else {
+            handlers.push_back({{}, owner, Key(method), [owner, method] { (owner->*method)(); }});
+        }
     }
     void Subscribe(void (*function)()) { handlers.push_back({{}, nullptr, Key(function), function}); }
 
     template <class T>
     void Unsubscribe(T* owner, void (T::*method)()) {
-        RemoveLast(OwnerId(owner), owner, Key(method));
+        if constexpr (std::is_base_of_v<Object, T>) {
+            RemoveLast(owner ? static_cast<const Object*>(owner)->Id() : ObjectId{}, nullptr, Key(method));
+        } else {
+            RemoveLast({}, owner, Key(method));
+        }
     }
     void Unsubscribe(void (*function)()) { RemoveLast({}, nullptr, Key(function)); }
 
@@ -37,8 +50,8 @@ public:
 private:
     using HandlerKey = std::array<unsigned char, 16>;
     struct Handler {
-        ObjectId owner;            // tells a destroyed owner, for scene objects and components
-        const void* ownerAddress;  // tells owners apart, also those that are not scene objects
+        Ref<Object> owner;         // scene objects and components: tells a destroyed owner
+        const void* ownerAddress;  // other owners
         HandlerKey key;
         std::function<void()> call;
     };
@@ -49,14 +62,6 @@ private:
         HandlerKey key{};
         std::memcpy(key.data(), &pointer, sizeof(P));
         return key;
-    }
-    template <class T>
-    static ObjectId OwnerId(T* owner) {
-        if constexpr (std::is_base_of_v<Object, T>) {
-            return owner ? static_cast<const Object*>(owner)->Id() : ObjectId{};
-        } else {
-            return {};
-        }
     }
     void RemoveLast(ObjectId owner, const void* ownerAddress, const HandlerKey& key);
 

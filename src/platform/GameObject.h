@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/StableList.h"
 #include "platform/Transform.h"
 
 class World;
@@ -77,6 +78,7 @@ private:
     void RefreshActive(bool parentActive);
 
     World* home;
+    std::uint32_t worldIndex = kNotListed;  // place in the world's object list
     Transform ownTransform;
     bool isActiveSelf = true;
     bool isActiveInHierarchy = true;

@@ -49,9 +49,13 @@ Object::~Object() { Table().Clear(id); }
 void Object::MarkDestroyed() { destroyed = true; }
 
 Object* Object::Find(ObjectId id) {
+    Object* object = FindInMemory(id);
+    return object && object->IsAlive() ? object : nullptr;
+}
+
+Object* Object::FindInMemory(ObjectId id) {
     auto& table = Table();
     if (id.slot == 0 || id.slot >= table.slots.size()) return nullptr;
     const Slot& slot = table.slots[id.slot];
-    if (slot.generation != id.generation || slot.object == nullptr || !slot.object->IsAlive()) return nullptr;
-    return slot.object;
+    return slot.generation == id.generation ? slot.object : nullptr;
 }

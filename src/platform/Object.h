@@ -24,6 +24,8 @@ public:
 
     // Looks an object up by id: null when it never existed or has been destroyed.
     static Object* Find(ObjectId id);
+    // The same, but also while it is marked destroyed and not yet released.
+    static Object* FindInMemory(ObjectId id);
 
 protected:
     friend class World;

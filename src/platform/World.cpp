@@ -24,8 +24,8 @@ World::~World() {
     // Tear down as a scene unload would, so that every OnDestroy runs while the world still exists.
     // An OnDestroy may create objects; they go too, in later rounds.
     delayedDestroys.clear();
-    for (int round = 0; round < 100 && !objects.empty(); ++round) {
-        for (auto& object : objects) {
+    for (int round = 0; round < 100 && objects.LiveCount() > 0; ++round) {
+        for (const auto& object : objects.Items()) {
             if (object && object->parent() == nullptr) Destroy(object.get());
         }
         delayedDestroys.clear();
@@ -50,10 +50,10 @@ void World::Step(float realDeltaTime) {
     SwapInFinishedLoad(realDeltaTime);
     RunStarts();
     RunFixedSteps();
-    ForEachRunning(updaters, "Update", [](Component& c) { c.Update(); });
+    ForEachRunning(updaters.Items(), "Update", [](Component& c) { c.Update(); });
     schedule.RunDue(clock.time, [this] { return clock.timeScale > 0.0f; });
     ResumeRoutines(false);
-    ForEachRunning(lateUpdaters, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachRunning(lateUpdaters.Items(), "LateUpdate", [](Component& c) { c.LateUpdate(); });
     ResumeRoutines(true);
     DestroyMarked();
     Compact();
@@ -84,7 +84,7 @@ void World::ForEachRunning(const std::vector<Component*>& list, const char* call
 
 void World::RunStarts() {
     for (std::size_t i = 0; i < pendingStart.size(); ++i) {
-        Component* c = pendingStart[i];
+        auto* c = static_cast<Component*>(Object::Find(pendingStart[i]));
         if (!c || c->started || !c->isActiveAndEnabled()) continue;
         c->started = true;
         c->Run(&Component::Start, "Start");
@@ -101,7 +101,7 @@ void World::RunFixedSteps() {
             break;
         }
         clock.inFixedStep = true;
-        ForEachRunning(fixedUpdaters, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(fixedUpdaters.Items(), "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         if (physics) physics->Step(clock.fixedDeltaTime);
         clock.inFixedStep = false;
         fixedAccumulator = std::max(fixedAccumulator - clock.fixedDeltaTime, 0.0);
@@ -117,10 +117,10 @@ void World::OnComponentAdded(Component& component) {
         component.MarkDestroyed();
         return;
     }
-    components.push_back(&component);
-    if (component.callbacks & kRunsUpdate) updaters.push_back(&component);
-    if (component.callbacks & kRunsFixedUpdate) fixedUpdaters.push_back(&component);
-    if (component.callbacks & kRunsLateUpdate) lateUpdaters.push_back(&component);
+    components.Add(&component);
+    if (component.callbacks & kRunsUpdate) updaters.Add(&component);
+    if (component.callbacks & kRunsFixedUpdate) fixedUpdaters.Add(&component);
+    if (component.callbacks & kRunsLateUpdate) lateUpdaters.Add(&component);
     if (!building) WakeIfActive(component);
 }
 
@@ -133,7 +133,7 @@ void World::WakeIfActive(Component& c) {
     if (c.isEnabled && !c.enableNotified && c.IsAlive() && c.owner->activeInHierarchy()) {
         c.enableNotified = true;
         c.Run(&Component::OnEnable, "OnEnable");
-        if (!c.started) pendingStart.push_back(&c);
+        if (!c.started) pendingStart.push_back(c.Id());
     }
 }
 
@@ -154,8 +154,8 @@ void World::NotifyActiveChanged(GameObject& object, bool active) {
 }
 
 void World::WakeAll(std::size_t firstObject) {
-    for (std::size_t i = firstObject; i < objects.size(); ++i) {
-        GameObject* object = objects[i].get();
+    for (std::size_t i = firstObject; i < objects.Items().size(); ++i) {
+        GameObject* object = objects.Items()[i].get();
         if (!object || !object->IsAlive() || !object->activeInHierarchy()) continue;
         for (std::size_t k = 0; k < object->components.size(); ++k) WakeIfActive(*object->components[k]);
     }
@@ -164,30 +164,39 @@ void World::WakeAll(std::size_t firstObject) {
 // ---- objects -----------------------------------------------------------------------------------
 
 GameObject& World::CreateGameObject(const std::string& name, GameObject* parent) {
-    objects.push_back(std::make_unique<GameObject>(*this, name));
-    GameObject& object = *objects.back();
+    objects.Add(std::make_unique<GameObject>(*this, name));
+    GameObject& object = *objects.Items().back();
     if (parent) object.SetParent(parent);
     return object;
 }
 
-namespace {
-void CopyTree(World& world, const GameObject& original, GameObject* parent, std::vector<GameObject*>& made,
-              const std::function<void(GameObject&, const GameObject&)>& copyComponents) {
+void World::CopyTree(const GameObject& original, GameObject* parent, std::vector<GameObject*>& made,
+                     CloneScope& scope) {
     // Taken first: the copy may be placed under the original itself.
     const std::vector<GameObject*> children = original.children();
-    GameObject& copy = world.CreateGameObject(original.name, parent);
+    GameObject& copy = CreateGameObject(original.name, parent);
     made.push_back(&copy);
+    scope.Map(original.Id(), copy.Id());
     copy.tag = original.tag;
     copy.transform().SetLocalPosition(original.transform().localPosition());
     copy.transform().SetLocalRotation(original.transform().localRotation());
     copy.transform().SetLocalScale(original.transform().localScale());
     if (!original.activeSelf()) copy.SetActive(false);
-    copyComponents(copy, original);
+    for (std::size_t i = 0; i < original.components.size(); ++i) {
+        const Component& c = *original.components[i];
+        if (!c.IsAlive()) continue;
+        if (!original.cloners[i]) {
+            Debug::LogError("Instantiate: a component of " + original.name + " cannot be copied; skipped");
+            continue;
+        }
+        std::unique_ptr<Component> component = original.cloners[i](c);
+        scope.Map(c.Id(), component->Id());
+        copy.Attach(std::move(component), original.cloners[i]);
+    }
     for (GameObject* child : children) {
-        if (child->IsAlive()) CopyTree(world, *child, &copy, made, copyComponents);
+        if (child->IsAlive()) CopyTree(*child, &copy, made, scope);
     }
 }
-}  // namespace
 
 GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
     if (!original.IsAlive()) {
@@ -197,17 +206,9 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
     const bool wasBuilding = building;
     building = true;  // the copy wakes only once it is whole
     std::vector<GameObject*> made;
-    CopyTree(*this, original, parent, made, [](GameObject& copy, const GameObject& from) {
-        for (std::size_t i = 0; i < from.components.size(); ++i) {
-            const Component& c = *from.components[i];
-            if (!c.IsAlive()) continue;
-            if (!from.cloners[i]) {
-                Debug::LogError("Instantiate: a component of " + from.name + " cannot be copied; skipped");
-                continue;
-            }
-            copy.Attach(from.cloners[i](c), from.cloners[i]);
-        }
-    });
+    CloneScope scope;
+    CopyTree(original, parent, made, scope);
+    scope.PatchAndEnd();  // before any callback of the copy: Awake may clone in turn
     building = wasBuilding;
     if (!building) {
         for (GameObject* object : made) {
@@ -224,7 +225,7 @@ void World::Destroy(Object* object, float delay) {
         delayedDestroys.push_back({object->Id(), clock.time + delay});
         return;
     }
-    markedForDestroy.push_back(object);
+    markedForDestroy.push_back(object->Id());
     if (object->IsGameObject()) {
         // The whole subtree reads as absent at once; its memory goes at the end of the frame.
         std::vector<GameObject*> stack{static_cast<GameObject*>(object)};
@@ -247,14 +248,14 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 GameObject* World::Find(const std::string& name) const {
-    for (const auto& o : objects) {
+    for (const auto& o : objects.Items()) {
         if (o && o->IsAlive() && o->activeInHierarchy() && o->name == name) return o.get();
     }
     return nullptr;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
-    for (const auto& o : objects) {
+    for (const auto& o : objects.Items()) {
         if (o && o->IsAlive() && o->activeInHierarchy() && o->tag == tag) return o.get();
     }
     return nullptr;
@@ -262,7 +263,7 @@ GameObject* World::FindWithTag(const std::string& tag) const {
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> found;
-    for (const auto& o : objects) {
+    for (const auto& o : objects.Items()) {
         if (o && o->IsAlive() && o->activeInHierarchy() && o->tag == tag) found.push_back(o.get());
     }
     return found;
@@ -281,9 +282,11 @@ void World::DestroyMarked() {
         }
     }
     while (!markedForDestroy.empty()) {
-        std::vector<Object*> batch;
+        std::vector<ObjectId> batch;
         batch.swap(markedForDestroy);
-        for (Object* object : batch) {
+        for (ObjectId id : batch) {
+            Object* object = Object::FindInMemory(id);
+            if (!object) continue;  // gone with its object already
             if (object->IsGameObject()) {
                 DestroyNow(*static_cast<GameObject*>(object));
             } else {
@@ -301,11 +304,10 @@ void World::ReleaseComponent(Component& c) {
         c.Run(&Component::OnDisable, "OnDisable");
     }
     if (c.awoken) c.Run(&Component::OnDestroy, "OnDestroy");
-    for (auto* list : {&components, &updaters, &fixedUpdaters, &lateUpdaters}) {
-        std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
-    }
-    std::replace(pendingStart.begin(), pendingStart.end(), &c, static_cast<Component*>(nullptr));
-    needsCompact = true;
+    components.Remove(c);
+    updaters.Remove(c);
+    fixedUpdaters.Remove(c);
+    lateUpdaters.Remove(c);
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -320,22 +322,22 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 void World::DestroyNow(GameObject& object) {
-    auto self = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == &object; });
-    if (self == objects.end()) return;  // already gone: destroyed twice in one frame
+    if (!objects.Holds(object)) return;
     const std::vector<GameObject*> children = object.childObjects;
     for (GameObject* child : children) DestroyNow(*child);
     // By index: an OnDestroy may add a component (which never wakes) to its dying object.
     for (std::size_t i = 0; i < object.components.size(); ++i) ReleaseComponent(*object.components[i]);
     if (object.parentObject) std::erase(object.parentObject->childObjects, &object);
     object.parentObject = nullptr;
-    self = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == &object; });
-    objects.erase(self);
+    objects.Remove(object);  // frees it
 }
 
 void World::Compact() {
-    if (!needsCompact) return;
-    for (auto* list : {&components, &updaters, &fixedUpdaters, &lateUpdaters}) std::erase(*list, nullptr);
-    needsCompact = false;
+    objects.SqueezeIfWorthIt();
+    components.SqueezeIfWorthIt();
+    updaters.SqueezeIfWorthIt();
+    fixedUpdaters.SqueezeIfWorthIt();
+    lateUpdaters.SqueezeIfWorthIt();
 }
 
 // ---- routines ----------------------------------------------------------------------------------
@@ -430,7 +432,7 @@ bool World::LoadScene(const std::string& name) {
     }
     UnloadScene();
     sceneName = name;
-    const std::size_t first = objects.size();
+    const std::size_t first = objects.Items().size();
     building = true;
     it->second(*this);
     building = false;
@@ -468,7 +470,7 @@ void World::SwapInFinishedLoad(float realDeltaTime) {
 }
 
 void World::UnloadScene() {
-    for (auto& object : objects) {
+    for (const auto& object : objects.Items()) {
         if (object && object->parent() == nullptr && !object->keepOnLoad) Destroy(object.get());
     }
     DestroyMarked();

@@ -14,7 +14,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/ObjectList.h"
 #include "platform/Scheduler.h"
+#include "platform/StableList.h"
 
 class IPhysicsWorld {
 public:
@@ -58,8 +60,10 @@ public:
     bool screenNeverSleeps = false;
     float sceneLoadSeconds = 0.25f;  // real time an asynchronous load takes
 
-    // Objects.
+    // Objects. Creating and destroying cost the same however many objects the world holds.
     GameObject& CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+    // A copy of the object with its components and children. References inside the copy (Refs in
+    // fields, containers and callbacks) to parts of the original point at the copy's parts instead.
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     void Destroy(Object* object, float delay = 0.0f);
     void DontDestroyOnLoad(GameObject& object);
@@ -68,7 +72,7 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : components) {
+        for (Component* c : components.Items()) {
             if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && t->gameObject().activeInHierarchy()) return t;
         }
         return nullptr;
@@ -76,13 +80,13 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (Component* c : components) {
+        for (Component* c : components.Items()) {
             if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && t->gameObject().activeInHierarchy()) found.push_back(t);
         }
         return found;
     }
     // Every object, in creation order (roots and children alike).
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+    ObjectList Objects() const { return {objects.Items(), objects.LiveCount()}; }
 
     // Scenes.
     using SceneBuilder = std::function<void(World&)>;
@@ -130,6 +134,8 @@ private:
     void SwapInFinishedLoad(float realDeltaTime);
     void UnloadScene();
     void WakeAll(std::size_t firstObject);
+    void CopyTree(const GameObject& original, GameObject* parent, std::vector<GameObject*>& made,
+                  CloneScope& scope);
     void RunStarts();
     void RunFixedSteps();
     template <class F>
@@ -140,14 +146,18 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ReleaseComponent(Component& component);
+    // Squeezes the lists; only where no walk over them is under way.
     void Compact();
 
-    std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> components;  // every component, in creation order
+    StableList<std::unique_ptr<GameObject>, &GameObject::worldIndex> objects;  // in creation order
+    StableList<Component*, &Component::componentIndex> components;             // in creation order
     // Those of them whose type overrides the callback, in the same order.
-    std::vector<Component*> updaters, fixedUpdaters, lateUpdaters;
-    std::vector<Component*> pendingStart;
-    std::vector<Object*> markedForDestroy;
+    StableList<Component*, &Component::updaterIndex> updaters;
+    StableList<Component*, &Component::fixedUpdaterIndex> fixedUpdaters;
+    StableList<Component*, &Component::lateUpdaterIndex> lateUpdaters;
+    // By id: a component destroyed before its Start simply is not found.
+    std::vector<ObjectId> pendingStart;
+    std::vector<ObjectId> markedForDestroy;
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<RunningRoutine> routines;
     std::vector<void*> resuming;  // routines on the stack right now, innermost last
@@ -156,6 +166,5 @@ private:
     std::string sceneName;
     bool building = false;
     bool inFrame = false;  // inside Step, where unloading a scene must wait for the next frame
-    bool needsCompact = false;
     double fixedAccumulator = 0.0;
 };

@@ -33,7 +33,7 @@ TEST_F(AudioPlayerTest, ACloneLeavesTheOriginalsLoopObjectsAlone) {
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(AudioPlayer::Instance.Get(), clone);
     EXPECT_TRUE(clone->loopObjectsList.empty());
-    EXPECT_EQ(clone->loopSoundSource.Get(), &loopSource);
+    EXPECT_EQ(clone->loopSoundSource.Get(), copy->Components()[1].get());  // its own copy of the loop source
 
     clone->StopLoopSound("a");
     world.Step(0.25f);

@@ -196,5 +196,35 @@ TEST_F(EngineScheduledCalls, ManyPendingCallsCancelledInAnyOrderLeaveExactlyTheO
     }
 }
 
+// A component class that the recorders are not.
+class Other : public Component {
+public:
+    void Ping() { ADD_FAILURE() << "called through the wrong type"; }
+};
+
+TEST_F(EngineScheduledCalls, AMethodOfAnotherClassIsRefusedWithAnErrorLineAndNothingIsScheduled) {
+    Recorder& a = Quiet("A");
+    a.Invoke("Ping", &Other::Ping, 0.0f);
+    a.InvokeRepeating("Pong", &Other::Ping, 0.0f, 0.02f);
+    EXPECT_FALSE(a.IsInvoking());
+    EXPECT_EQ(world.scheduler().PendingCount(), 0u);
+    EXPECT_TRUE(logLines.Contains("Invoke \"Ping\": the method is one of engine_test::(anonymous namespace)::Other, "
+                                  "but engine_test::Recorder on A is not one; nothing scheduled"));
+    EXPECT_EQ(logLines.CountLevel(LogLevel::Error), 2);
+    Frames(3);
+    EXPECT_EQ(Take(), (CallLog{"frame 1", "frame 2", "frame 3"}));
+}
+
+TEST_F(EngineScheduledCalls, TheCallersOwnTypeNamedCallsItsMethodOrABaseClasses) {
+    Recorder& a = Quiet("A");
+    Component::Invoke(&a, "Ping", &Recorder::Ping, 0.02f);
+    Component::InvokeRepeating(&a, "PushSP", &Recorder::PushSP, 0.04f, 0.04f);
+    Component::Invoke(&a, "Disable", &Component::OnDisable, 0.02f);  // Recorder's override is called
+    Frames(4);
+    EXPECT_EQ(Take(), (CallLog{"frame 1", "A.Ping", "A.OnDisable", "frame 2", "A.PushSP", "frame 3", "frame 4",
+                               "A.PushSP"}));
+    EXPECT_TRUE(a.IsInvoking("PushSP"));
+}
+
 }  // namespace
 }  // namespace engine_test
