@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/IAds.h"
+#include "game/SceneRules.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -172,4 +173,14 @@ IAds* AdsManager::Provider() {
 
 void AdsManager::Message(const std::string& text) {
     if (Instance && Instance->useLogging) Debug::Log(text);
+}
+
+// ---- scene rules -------------------------------------------------------------------------------
+
+namespace {
+[[maybe_unused]] const bool rulesRegistered = SceneRules::Register(&AdsManager::CheckScene);
+}  // namespace
+
+void AdsManager::CheckScene(const AdsManager& facade, const SceneContents& /*scene*/, SceneReport& report) {
+    if (facade.dntDestroyOnLoad) SceneRules::NeedOwnRoot(facade, "AdsManager.dntDestroyOnLoad", report);
 }

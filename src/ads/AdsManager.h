@@ -15,6 +15,9 @@
 
 class IAds;
 
+class SceneContents;
+class SceneReport;
+
 class AdsManager : public Component {
 public:
     static Ref<AdsManager> Instance;
@@ -61,6 +64,8 @@ public:
 
     // The static state outlives every world; tests start each case from the state of a fresh process.
     static void ResetForTests();
+    // What the facade needs of its scene data, checked at load (game/SceneRules.h).
+    static void CheckScene(const AdsManager& facade, const SceneContents& scene, SceneReport& report);
 
 private:
     void InitAwake();

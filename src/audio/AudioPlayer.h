@@ -6,9 +6,15 @@
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
 
+class SceneContents;
+class SceneReport;
+
 class AudioPlayer : public SoundLibraryPlayer {
 public:
     static Ref<AudioPlayer> Instance;
+
+    // What the player needs of its scene data, checked at load (game/SceneRules.h).
+    static void CheckScene(const AudioPlayer& player, const SceneContents& scene, SceneReport& report);
 
 protected:
     void RegisterAsInstance() override { Instance = this; }

@@ -1,10 +1,11 @@
 #pragma once
 // The arm-wrestling duel: every push turns both arms, one way for the first player and the other
 // way for the opponent (a bot on a fixed period, or a second player), until an arm lands in the
-// winning window.
+// winning window. It tells its presentation of every push and of the winner (Duel).
 #include <vector>
 
-#include "platform/Component.h"
+#include "duels/Duel.h"
+#include "game/FieldCheck.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Sprite.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/UISprite.h"
 
 class EpicGame;
+class SceneContents;
+class SceneReport;
 
-class ArmControll : public Component {
+class ArmControll : public Duel {
 public:
     float rotationSpeed = 1.0f;
     float botPower = 1.0f;
@@ -51,13 +54,22 @@ public:
     void PushFP();
     void PushSP();
 
+    // What the duel needs of its scene data, checked at load (game/SceneRules.h).
+    static void CheckScene(const ArmControll& duel, const SceneContents& scene, SceneReport& report);
+
 private:
+    using Where = FieldCheck::Where;
+
+    // The helpers below report on behalf of the operation that called them (`where`).
     void ShowPicture(const Ref<UISprite>& widget, const char* widgetName, const std::vector<Sprite>& pictures,
-                     const char* listName, int index, const char* where);
-    void TurnArm(const Ref<GameObject>& arm, const char* armName, float degrees, const char* where);
-    bool LandsInWinningWindow(const Ref<GameObject>& arm, const char* armName, const char* where);
-    void ShowScore();
-    void ReportWinner(bool whoWin, const char* where);
+                     const char* listName, int index, Where where = Where::current());
+    void TurnArm(const Ref<GameObject>& arm, const char* armName, float degrees,
+                 Where where = Where::current());
+    bool LandsInWinningWindow(const Ref<GameObject>& arm, const char* armName,
+                              Where where = Where::current());
+    void ShowScore(Where where = Where::current());
+    void ReportWinner(bool whoWin, Where where = Where::current());
+    void Tell(DuelSide side, bool won);
     void PayCoins(int amount);
 
     bool winnerReported = false;  // pushes that still arrive after the winner are ignored

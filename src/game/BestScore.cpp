@@ -36,7 +36,7 @@ void BestScore::UpdateBestScoreLabel() {
 }
 
 void BestScore::UpdateCurrentScore(int currentScore, int endGameScore) {
-    UILabel* label = check.Need(endGameScoreLabel, "BestScore.UpdateCurrentScore", "endGameScoreLabel");
+    UILabel* label = check.Need(endGameScoreLabel, "endGameScoreLabel");
     if (!label) return;
     if (scoreType == ScoreType::BestTime) {
         label->SetText("Your time: " + ClockText(currentScore));

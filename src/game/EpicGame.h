@@ -18,6 +18,8 @@
 
 class ArmControll;
 class BestScore;
+class SceneContents;
+class SceneReport;
 
 enum class GameType : std::int32_t { None = 0, CollectedItem = 1, LimitedFuel = 2, Checkpoints = 3 };
 enum class SpaceType : std::int32_t { space2D = 0, space3D = 1, space2D_and_space3D = 2 };
@@ -102,24 +104,30 @@ public:
     // scene that wants a running clock calls this once per frame.
     void UpdateTime();
 
+    // What the controller needs of its scene data, checked at load (game/SceneRules.h).
+    static void CheckScene(const EpicGame& game, const SceneContents& scene, SceneReport& report);
+
 private:
+    using Where = FieldCheck::Where;
+
     void Countdown();
-    void EndCountdown();
-    void UpdateFuelValue();
-    void UpdateCheckpointDistance();
-    void UpdateUI();
-    void GameSettingsInitialization();
-    void ShowCountdownStep(int step, int soundIndex, bool resetTween);
-    void PlayCountdownSound(int soundIndex);
-    void ActivateCar(const char* where);
-    void ActivateOnePlayerDuel(const std::vector<int>& indexScopePlace);
-    void ActivateTwoPlayersDuel(const std::vector<int>& indexScopePlace);
-    void OpenPlace(const std::vector<int>& indexScopePlace);
-    void SetCollectedItemsActive(bool value);
-    void SetFuelIcon(int slot, const Sprite& icon, const char* where);
-    const int* IndexEntry(const std::vector<int>& indexScopePlace, int position, const char* where,
-                          const char* meaning);
-    BestScore* Record(const char* where);
+    // The helpers below report on behalf of the operation that called them (`where`).
+    void EndCountdown(Where where = Where::current());
+    void UpdateFuelValue(Where where = Where::current());
+    void UpdateCheckpointDistance(Where where = Where::current());
+    void UpdateUI(Where where = Where::current());
+    void GameSettingsInitialization(Where where = Where::current());
+    void ShowCountdownStep(int step, int soundIndex, bool resetTween, Where where = Where::current());
+    void PlayCountdownSound(int soundIndex, Where where);
+    void ActivateCar(Where where = Where::current());
+    void ActivateOnePlayerDuel(const std::vector<int>& indexScopePlace, Where where = Where::current());
+    void ActivateTwoPlayersDuel(const std::vector<int>& indexScopePlace, Where where = Where::current());
+    void OpenPlace(const std::vector<int>& indexScopePlace, Where where = Where::current());
+    void SetCollectedItemsActive(bool value, Where where);
+    void SetFuelIcon(int slot, const Sprite& icon, Where where = Where::current());
+    const int* IndexEntry(const std::vector<int>& indexScopePlace, int position, const char* meaning,
+                          Where where);
+    BestScore* Record(Where where = Where::current());
     int ItemScore() const;
     void PayCoins(int amount);
 

@@ -4,6 +4,7 @@
 
 #include "game/EpicGame.h"
 #include "game/FieldCheck.h"
+#include "game/SceneRules.h"
 #include "platform/Debug.h"
 
 Ref<EpicSelect> EpicSelect::Instance;
@@ -13,14 +14,14 @@ void EpicSelect::Awake() {
     InitLevelItems();
     InitSelectItems();
     for (std::size_t p = 0; p < menuItems.size(); ++p) {
-        menuItems[p].ShowChoice(0, true, fmt::format("EpicSelect.Awake: page {}", p));
+        menuItems[p].ShowChoice(0, true, fmt::format("page {}", p));
     }
     for (const TwoPlayersItem& chooser : selectItems) chooser.ShowFirstEntries();
-    SetPanel(gameContainer, false, "EpicSelect.Awake", "gameContainer");
-    SetPanel(selectItemContainer, true, "EpicSelect.Awake", "selectItemContainer");
-    ShowPage(0, true, "EpicSelect.Awake");
+    SetPanel(gameContainer, false, "gameContainer");
+    SetPanel(selectItemContainer, true, "selectItemContainer");
+    ShowPage(0, true);
     if (selectItems.empty()) {
-        Debug::LogError("EpicSelect.Awake: selectItems is empty; there is no two-player choice to show");
+        Debug::LogError(Place() + ": selectItems is empty; there is no two-player choice to show");
     } else {
         selectItems.front().ShowChoiceAreas();
     }
@@ -50,98 +51,97 @@ void EpicSelect::SwitchRightParent() {
     SwitchParent(menuIndex == maxMenuIndex ? 0 : menuIndex + 1);
 }
 
-void EpicSelect::SwitchParent(int next) {
+void EpicSelect::SwitchParent(int next, FieldCheck::Where where) {
     prevMenuIndex = menuIndex;
     menuIndex = next;
     // The new page goes up before the old one comes down, so the menu never shows no page.
-    ShowPage(menuIndex, true, "EpicSelect.SwitchParent");
+    ShowPage(menuIndex, true, where);
     // With a single page the old page is the new one: hiding it would leave the menu empty.
-    if (prevMenuIndex != menuIndex) ShowPage(prevMenuIndex, false, "EpicSelect.SwitchParent");
+    if (prevMenuIndex != menuIndex) ShowPage(prevMenuIndex, false, where);
 }
 
-void EpicSelect::ShowPage(int index, bool active, const char* where) const {
-    const LevelItem* page = FieldCheck().Entry(menuItems, index, where, "menuItems", "page");
+void EpicSelect::ShowPage(int index, bool active, FieldCheck::Where where) const {
+    FieldCheck check;
+    const LevelItem* page = check.At(menuItems, index, "menuItems", "page", where);
     if (!page) return;
-    if (GameObject* container =
-            FieldCheck().Need(page->parentContainer, where, "parentContainer of the page")) {
+    if (GameObject* container = check.Need(page->parentContainer, "parentContainer of the page", where)) {
         container->SetActive(active);
     }
 }
 
 void EpicSelect::SwitchLeftChild() {
-    if (LevelItem* page = CurrentPage("EpicSelect.SwitchLeftChild")) page->SwitchLeft();
+    if (LevelItem* page = CurrentPage()) page->SwitchLeft();
 }
 
 void EpicSelect::SwitchRightchild() {
-    if (LevelItem* page = CurrentPage("EpicSelect.SwitchRightchild")) page->SwitchRight();
+    if (LevelItem* page = CurrentPage()) page->SwitchRight();
 }
 
-LevelItem* EpicSelect::CurrentPage(const char* where) {
-    return FieldCheck().Entry(menuItems, menuIndex, where, "menuItems", "page");
+LevelItem* EpicSelect::CurrentPage(FieldCheck::Where where) {
+    return FieldCheck().At(menuItems, menuIndex, "menuItems", "page", where);
 }
 
 void EpicSelect::SwitchLeftFirstPlayer() {
-    if (auto* chooser = Chooser(selectFirstIndex, "EpicSelect.SwitchLeftFirstPlayer", "selectFirstIndex")) {
+    if (auto* chooser = Chooser(selectFirstIndex, "selectFirstIndex")) {
         chooser->SwitchLeftFirst();
     }
 }
 
 void EpicSelect::SwitchRightFirstPlayer() {
-    if (auto* chooser = Chooser(selectFirstIndex, "EpicSelect.SwitchRightFirstPlayer", "selectFirstIndex")) {
+    if (auto* chooser = Chooser(selectFirstIndex, "selectFirstIndex")) {
         chooser->SwitchRightFirst();
     }
 }
 
 void EpicSelect::SwitchLeftSecondPlayer() {
-    if (auto* chooser =
-            Chooser(selectSecondIndex, "EpicSelect.SwitchLeftSecondPlayer", "selectSecondIndex")) {
+    if (auto* chooser = Chooser(selectSecondIndex, "selectSecondIndex")) {
         chooser->SwitchLeftSecond();
     }
 }
 
 void EpicSelect::SwitchRightSecondPlayer() {
-    if (auto* chooser =
-            Chooser(selectSecondIndex, "EpicSelect.SwitchRightSecondPlayer", "selectSecondIndex")) {
+    if (auto* chooser = Chooser(selectSecondIndex, "selectSecondIndex")) {
         chooser->SwitchRightSecond();
     }
 }
 
-TwoPlayersItem* EpicSelect::Chooser(int index, const char* where, const char* indexName) {
-    return FieldCheck().Entry(selectItems, index, where, "selectItems", indexName);
+TwoPlayersItem* EpicSelect::Chooser(int index, const char* indexName, FieldCheck::Where where) {
+    return FieldCheck().At(selectItems, index, "selectItems", indexName, where);
 }
 
 // ---- panels ------------------------------------------------------------------------------------
 
-void EpicSelect::SetPanel(const Ref<GameObject>& panel, bool active, const char* where, const char* field) {
-    if (GameObject* object = FieldCheck().Need(panel, where, field)) object->SetActive(active);
+void EpicSelect::SetPanel(const Ref<GameObject>& panel, bool active, const char* field,
+                          FieldCheck::Where where) {
+    if (GameObject* object = FieldCheck().Need(panel, field, where)) object->SetActive(active);
 }
 
 void EpicSelect::ShowHelpContainer() {
-    SetPanel(gameContainer, false, "EpicSelect.ShowHelpContainer", "gameContainer");
-    SetPanel(helpContainer, true, "EpicSelect.ShowHelpContainer", "helpContainer");
-    if (isSelect) SetPanel(selectItemContainer, false, "EpicSelect.ShowHelpContainer", "selectItemContainer");
+    SetPanel(gameContainer, false, "gameContainer");
+    SetPanel(helpContainer, true, "helpContainer");
+    if (isSelect) SetPanel(selectItemContainer, false, "selectItemContainer");
 }
 
 void EpicSelect::ShowSelectContainer() {
-    SetPanel(gameContainer, false, "EpicSelect.ShowSelectContainer", "gameContainer");
-    SetPanel(selectItemContainer, true, "EpicSelect.ShowSelectContainer", "selectItemContainer");
-    if (isHelp) SetPanel(helpContainer, false, "EpicSelect.ShowSelectContainer", "helpContainer");
+    SetPanel(gameContainer, false, "gameContainer");
+    SetPanel(selectItemContainer, true, "selectItemContainer");
+    if (isHelp) SetPanel(helpContainer, false, "helpContainer");
 }
 
 void EpicSelect::ShowTwoPlayerCont() {
-    SetPanel(selectItemContainer, false, "EpicSelect.ShowTwoPlayerCont", "selectItemContainer");
-    SetPanel(twoPlayersSelectContainer, true, "EpicSelect.ShowTwoPlayerCont", "twoPlayersSelectContainer");
+    SetPanel(selectItemContainer, false, "selectItemContainer");
+    SetPanel(twoPlayersSelectContainer, true, "twoPlayersSelectContainer");
 }
 
 void EpicSelect::ShowGameContainer() {
-    SetPanel(gameContainer, true, "EpicSelect.ShowGameContainer", "gameContainer");
-    if (isHelp) SetPanel(helpContainer, false, "EpicSelect.ShowGameContainer", "helpContainer");
-    if (isSelect) SetPanel(selectItemContainer, false, "EpicSelect.ShowGameContainer", "selectItemContainer");
+    SetPanel(gameContainer, true, "gameContainer");
+    if (isHelp) SetPanel(helpContainer, false, "helpContainer");
+    if (isSelect) SetPanel(selectItemContainer, false, "selectItemContainer");
 }
 
 void EpicSelect::ShowEndGame() {
-    SetPanel(gameContainer, false, "EpicSelect.ShowEndGame", "gameContainer");
-    SetPanel(endGameContainer, true, "EpicSelect.ShowEndGame", "endGameContainer");
+    SetPanel(gameContainer, false, "gameContainer");
+    SetPanel(endGameContainer, true, "endGameContainer");
 }
 
 // ---- starting a game ---------------------------------------------------------------------------
@@ -161,23 +161,86 @@ std::vector<int> EpicSelect::GatherIndexesTwoPlayers() const {
     return indexes;
 }
 
-EpicGame* EpicSelect::Game(const char* where) const {
+EpicGame* EpicSelect::Game(FieldCheck::Where where) const {
     EpicGame* game = EpicGame::Instance.Get();
-    if (!game) Debug::LogError(fmt::format("{}: the scene has no EpicGame to open the game on", where));
+    if (!game) Debug::LogError(Place(where) + ": the scene has no EpicGame to open the game on");
     return game;
 }
 
 void EpicSelect::Load() {
-    if (EpicGame* game = Game("EpicSelect.Load")) game->Open(GatherIndexes(), false);
-    SetPanel(selectItemContainer, false, "EpicSelect.Load", "selectItemContainer");
+    if (EpicGame* game = Game()) game->Open(GatherIndexes(), false);
+    SetPanel(selectItemContainer, false, "selectItemContainer");
     ShowGameContainer();
 }
 
 void EpicSelect::LoadTwoPlayers() {
-    if (EpicGame* game = Game("EpicSelect.LoadTwoPlayers")) {
+    if (EpicGame* game = Game()) {
         game->Open(GatherIndexes(), true);
         game->OpenTwoPlayers(GatherIndexesTwoPlayers());
     }
-    SetPanel(twoPlayersSelectContainer, false, "EpicSelect.LoadTwoPlayers", "twoPlayersSelectContainer");
+    SetPanel(twoPlayersSelectContainer, false, "twoPlayersSelectContainer");
     ShowGameContainer();
+}
+
+// ---- scene rules -------------------------------------------------------------------------------
+// Its panels, pages with choices, and the two-player choosers.
+
+int EpicSelect::PageChoices(std::size_t page) const {
+    return page < menuItems.size() ? static_cast<int>(menuItems[page].childrenItems.size()) : -1;
+}
+
+namespace {
+
+void NeedPanel(const Ref<GameObject>& panel, const char* field, const char* why, SceneReport& report) {
+    if (!panel) report.Violation(fmt::format("EpicSelect.{} is not set; {}", field, why));
+}
+
+void CheckPanels(const EpicSelect& menu, SceneReport& report) {
+    NeedPanel(menu.gameContainer, "gameContainer", "starting a game shows it", report);
+    NeedPanel(menu.endGameContainer, "endGameContainer", "game over shows it", report);
+    NeedPanel(menu.twoPlayersSelectContainer, "twoPlayersSelectContainer", "the two-player control shows it",
+              report);
+    NeedPanel(menu.selectItemContainer, "selectItemContainer", "the menu opens on it", report);
+    if (menu.isHelp) NeedPanel(menu.helpContainer, "helpContainer", "isHelp is set", report);
+}
+
+void CheckPages(const EpicSelect& menu, SceneReport& report) {
+    if (menu.menuItems.size() < 2) {
+        report.Violation(
+            fmt::format("EpicSelect.menuItems has {}; a one-player game reads the location from page 0 "
+                        "and the character from page 1",
+                        SceneReport::Entries(menu.menuItems.size())));
+    }
+    for (std::size_t i = 0; i < menu.menuItems.size(); ++i) menu.menuItems[i].CheckScene(i, report);
+    if (menu.menuIndex < 0 || menu.menuIndex >= static_cast<int>(menu.menuItems.size())) {
+        report.Violation(fmt::format("EpicSelect.menuIndex {} is outside menuItems ({})", menu.menuIndex,
+                                     SceneReport::Entries(menu.menuItems.size())));
+    }
+}
+
+void CheckChooserIndex(const EpicSelect& menu, int index, const char* field, SceneReport& report) {
+    if (index < 0 || index >= static_cast<int>(menu.selectItems.size())) {
+        report.Violation(fmt::format("EpicSelect.{} {} is outside selectItems ({})", field, index,
+                                     SceneReport::Entries(menu.selectItems.size())));
+    }
+}
+
+void CheckTwoPlayerChoosers(const EpicSelect& menu, SceneReport& report) {
+    if (menu.selectItems.empty()) {
+        report.Violation("EpicSelect.selectItems is empty; a two-player game needs a two-player chooser");
+        return;
+    }
+    for (std::size_t i = 0; i < menu.selectItems.size(); ++i) menu.selectItems[i].CheckScene(i, report);
+    CheckChooserIndex(menu, menu.selectFirstIndex, "selectFirstIndex", report);
+    CheckChooserIndex(menu, menu.selectSecondIndex, "selectSecondIndex", report);
+}
+
+[[maybe_unused]] const bool rulesRegistered = SceneRules::Register(&EpicSelect::CheckScene);
+
+}  // namespace
+
+void EpicSelect::CheckScene(const EpicSelect& menu, const SceneContents& /*scene*/, SceneReport& report) {
+    CheckPanels(menu, report);
+    CheckPages(menu, report);
+    CheckTwoPlayerChoosers(menu, report);
 }

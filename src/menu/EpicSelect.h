@@ -3,12 +3,15 @@
 // choice on one device, the help, game and end-of-game panels, and the start of a game.
 #include <vector>
 
+#include "game/FieldCheck.h"
 #include "menu/LevelItem.h"
 #include "menu/TwoPlayersItem.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
 class EpicGame;
+class SceneContents;
+class SceneReport;
 
 class EpicSelect : public Component {
 public:
@@ -50,13 +53,22 @@ public:
     void Load();
     void LoadTwoPlayers();
 
+    // How many choices page `page` offers, or -1 without such a page.
+    int PageChoices(std::size_t page) const;
+    // What the menu needs of its scene data, checked at load (game/SceneRules.h).
+    static void CheckScene(const EpicSelect& menu, const SceneContents& scene, SceneReport& report);
+
 private:
+    using Where = FieldCheck::Where;
+
     std::vector<int> GatherIndexes() const;
     std::vector<int> GatherIndexesTwoPlayers() const;
-    void SwitchParent(int next);
-    void ShowPage(int index, bool active, const char* where) const;
-    LevelItem* CurrentPage(const char* where);
-    TwoPlayersItem* Chooser(int index, const char* where, const char* indexName);
-    EpicGame* Game(const char* where) const;
-    static void SetPanel(const Ref<GameObject>& panel, bool active, const char* where, const char* field);
+    // The helpers below report on behalf of the operation that called them (`where`).
+    void SwitchParent(int next, Where where = Where::current());
+    void ShowPage(int index, bool active, Where where = Where::current()) const;
+    LevelItem* CurrentPage(Where where = Where::current());
+    TwoPlayersItem* Chooser(int index, const char* indexName, Where where = Where::current());
+    EpicGame* Game(Where where = Where::current()) const;
+    static void SetPanel(const Ref<GameObject>& panel, bool active, const char* field,
+                         Where where = Where::current());
 };

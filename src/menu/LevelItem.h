@@ -4,8 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/FieldCheck.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+
+class SceneReport;
 
 struct LevelItem {
     Ref<GameObject> parentContainer;
@@ -17,9 +20,13 @@ struct LevelItem {
     void Init();
     void SwitchLeft();
     void SwitchRight();
-    // Activates or deactivates choice `index`; an index outside the list is an error line.
-    void ShowChoice(int index, bool active, std::string_view where) const;
+    // What page `index` of the menu needs of its scene data, checked at load.
+    void CheckScene(std::size_t index, SceneReport& report) const;
+    // Activates or deactivates choice `index`; an index outside the list is an error line, which
+    // names the calling operation and, where given, the page ("EpicSelect.Awake: page 1: ...").
+    void ShowChoice(int index, bool active, std::string_view page = {},
+                    FieldCheck::Where where = FieldCheck::Where::current()) const;
 
 private:
-    void Switch(int next, std::string_view where);
+    void Switch(int next, FieldCheck::Where where = FieldCheck::Where::current());
 };

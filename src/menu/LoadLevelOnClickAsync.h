@@ -7,11 +7,18 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
+class SceneContents;
+class SceneReport;
+
 class LoadLevelOnClickAsync : public Component {
 public:
     std::string levelName;
 
     void OnClick() override;
+
+    // What the component needs of its scene data, checked at load (game/SceneRules.h).
+    static void CheckScene(const LoadLevelOnClickAsync& button, const SceneContents& scene,
+                           SceneReport& report);
 
 private:
     Routine LoadNewLevel();

@@ -1,5 +1,8 @@
 #include "menu/LoadingScreen.h"
 
+#include <fmt/format.h>
+
+#include "game/SceneRules.h"
 #include "platform/World.h"
 
 Ref<LoadingScreen> LoadingScreen::Instance;
@@ -69,4 +72,36 @@ void LoadingScreen::NextLabelStep() {
 
 void LoadingScreen::SetLabel(const std::string& text) {
     if (loadingLabel) loadingLabel->SetText(text);
+}
+
+// ---- scene rules -------------------------------------------------------------------------------
+// An overlay it can hide without hiding itself, and, when kept across loads, a root of its own.
+
+namespace {
+
+bool Holds(const GameObject& outer, const GameObject& inner) {
+    for (const GameObject* at = &inner; at; at = at->parent()) {
+        if (at == &outer) return true;
+    }
+    return false;
+}
+
+[[maybe_unused]] const bool rulesRegistered = SceneRules::Register(&LoadingScreen::CheckScene);
+
+}  // namespace
+
+void LoadingScreen::CheckScene(const LoadingScreen& screen, const SceneContents& /*scene*/,
+                               SceneReport& report) {
+    const std::string& name = screen.gameObject().name;
+    const GameObject* overlay = screen.loadingScreen.Get();
+    if (!overlay) {
+        report.Violation(
+            fmt::format("LoadingScreen.loadingScreen on {} is not set; nothing covers a load", name));
+    } else if (Holds(*overlay, screen.gameObject())) {
+        report.Violation(
+            fmt::format("LoadingScreen.loadingScreen on {} is {}, which holds the component; hiding the "
+                        "overlay would stop the component that shows it again",
+                        name, overlay->name));
+    }
+    if (screen.dontDestroy) SceneRules::NeedOwnRoot(screen, "LoadingScreen.dontDestroy", report);
 }

@@ -11,6 +11,9 @@
 #include "platform/Routine.h"
 #include "platform/ui/UILabel.h"
 
+class SceneContents;
+class SceneReport;
+
 class LoadingScreen : public Component {
 public:
     static Ref<LoadingScreen> Instance;
@@ -35,6 +38,9 @@ public:
     void Hide();
     // One step of the label animation; whoever starts it owns it, later steps run here.
     Routine LabelUpdate();
+
+    // What the component needs of its scene data, checked at load (game/SceneRules.h).
+    static void CheckScene(const LoadingScreen& screen, const SceneContents& scene, SceneReport& report);
 
 private:
     void SetLabel(const std::string& text);

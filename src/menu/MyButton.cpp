@@ -1,5 +1,9 @@
 #include "menu/MyButton.h"
 
+#include <fmt/format.h>
+
+#include "game/FieldCheck.h"
+#include "game/SceneRules.h"
 #include "platform/Debug.h"
 
 void MyButton::OnPress(bool /*pressed*/) {
@@ -10,6 +14,16 @@ void MyButton::OnPress(bool /*pressed*/) {
     if (EpicSelect* menu = LC.Get()) {
         menu->LoadTwoPlayers();
     } else {
-        Debug::LogError("MyButton.OnPress: LC is not set or was destroyed; no two-player game is started");
+        Debug::LogError(Place() + ": LC is not set or was destroyed; no two-player game is started");
     }
+}
+
+namespace {
+[[maybe_unused]] const bool rulesRegistered = SceneRules::Register(&MyButton::CheckScene);
+}  // namespace
+
+void MyButton::CheckScene(const MyButton& start, const SceneContents& /*scene*/, SceneReport& report) {
+    if (start.LC) return;
+    report.Violation(fmt::format("MyButton.LC on {} is not set; the control starts no two-player game",
+                                 start.gameObject().name));
 }

@@ -5,6 +5,9 @@
 
 #include "platform/Component.h"
 
+class SceneContents;
+class SceneReport;
+
 class OpenUrl : public Component {
 public:
     std::string andoidURL;
@@ -16,4 +19,7 @@ public:
 
     void Start() override;
     void OnClick() override;
+
+    // What the component needs of its scene data, checked at load (game/SceneRules.h).
+    static void CheckScene(const OpenUrl& link, const SceneContents& scene, SceneReport& report);
 };

@@ -1,21 +1,45 @@
 #include "menu/TwoPlayersItem.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "game/FieldCheck.h"
+#include "game/SceneRules.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 // The lock items that guard the two-player characters are numbered 1 to 10, in list order.
 constexpr int lockedSearchTop = 10;
 
+// The rightward lock search may pick any character whose key "lockitem_1" ... "lockitem_10"
+// reads 1, and those keys are shared by every scene's lock items.
+constexpr std::size_t lockSearchReach = lockedSearchTop;
+
 std::string LockKey(int number) {
     return "lockitem_" + std::to_string(number);
 }
 
-void SetActiveEntry(const std::vector<Ref<GameObject>>& items, int index, bool active, const char* where,
-                    const char* listName) {
-    if (GameObject* entry = FieldCheck().NeedEntry(items, index, where, listName)) entry->SetActive(active);
+void SetActiveEntry(const std::vector<Ref<GameObject>>& items, int index, bool active, const char* listName,
+                    FieldCheck::Where where = FieldCheck::Where::current()) {
+    if (GameObject* entry = FieldCheck().NeedAt(items, index, listName, "index", where))
+        entry->SetActive(active);
+}
+void CheckPlayerList(const std::vector<Ref<GameObject>>& list, std::size_t chooser, const char* field,
+                     SceneReport& report) {
+    if (list.empty()) {
+        report.Violation(fmt::format("EpicSelect.selectItems[{}].{} is empty; each player needs a character",
+                                     chooser, field));
+    } else if (list.size() < lockSearchReach) {
+        report.Violation(
+            fmt::format("EpicSelect.selectItems[{}].{} has {}; the lock search can pick any of the first "
+                        "{} (keys lockitem_1 to lockitem_{})",
+                        chooser, field, SceneReport::Entries(list.size()), lockSearchReach, lockSearchReach));
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i])
+            report.Violation(fmt::format("EpicSelect.selectItems[{}].{}[{}] is not set", chooser, field, i));
+    }
 }
 }  // namespace
 
@@ -25,27 +49,25 @@ void TwoPlayersItem::Init() {
 }
 
 void TwoPlayersItem::SwitchLeftFirst() {
-    StepLeft(firstPlayerItems, firstTwoPlayersItemIndex, firstmaxTwoPlayersItemIndex,
-             "TwoPlayersItem.SwitchLeftFirst", "firstPlayerItems");
+    StepLeft(firstPlayerItems, firstTwoPlayersItemIndex, firstmaxTwoPlayersItemIndex, "firstPlayerItems");
 }
 
 void TwoPlayersItem::SwitchRightFirst() {
     StepRight(firstPlayerItems, firstTwoPlayersItemIndex, firstprevTwoPlayersItemIndex,
-              firstmaxTwoPlayersItemIndex, "TwoPlayersItem.SwitchRightFirst", "firstPlayerItems");
+              firstmaxTwoPlayersItemIndex, "firstPlayerItems");
 }
 
 void TwoPlayersItem::SwitchLeftSecond() {
-    StepLeft(secondPlayerItems, secondTwoPlayersItemIndex, secondmaxTwoPlayersItemIndex,
-             "TwoPlayersItem.SwitchLeftSecond", "secondPlayerItems");
+    StepLeft(secondPlayerItems, secondTwoPlayersItemIndex, secondmaxTwoPlayersItemIndex, "secondPlayerItems");
 }
 
 void TwoPlayersItem::SwitchRightSecond() {
     StepRight(secondPlayerItems, secondTwoPlayersItemIndex, secondprevTwoPlayersItemIndex,
-              secondmaxTwoPlayersItemIndex, "TwoPlayersItem.SwitchRightSecond", "secondPlayerItems");
+              secondmaxTwoPlayersItemIndex, "secondPlayerItems");
 }
 
 void TwoPlayersItem::StepRight(const std::vector<Ref<GameObject>>& items, int& index, int& prevField,
-                               int maxIndex, const char* where, const char* listName) {
+                               int maxIndex, const char* listName, Where where) {
     const int prev = index;
     prevField = prev;
     int next = 0;  // from the last character the list wraps without a lock check
@@ -53,23 +75,23 @@ void TwoPlayersItem::StepRight(const std::vector<Ref<GameObject>>& items, int& i
         next = prev + 1;
         if (!IsUnlocked(next)) next = SearchRightward(prev);
     }
-    MoveChoice(items, index, next, where, listName);
+    MoveChoice(items, index, next, listName, where);
 }
 
 void TwoPlayersItem::StepLeft(const std::vector<Ref<GameObject>>& items, int& index, int maxIndex,
-                              const char* where, const char* listName) {
+                              const char* listName, Where where) {
     int next = index == 0 ? maxIndex : index - 1;
     if (!IsUnlocked(next)) next = SearchLeftward(next + 1);
-    MoveChoice(items, index, next, where, listName);
+    MoveChoice(items, index, next, listName, where);
 }
 
 void TwoPlayersItem::MoveChoice(const std::vector<Ref<GameObject>>& items, int& index, int next,
-                                const char* where, const char* listName) {
+                                const char* listName, Where where) {
     // A lock key can name a character beyond this list; the choice then stays where it is.
-    if (!FieldCheck().Entry(items, next, where, listName)) return;
-    SetActiveEntry(items, index, false, where, listName);
+    if (!FieldCheck().At(items, next, listName, "index", where)) return;
+    SetActiveEntry(items, index, false, listName, where);
     index = next;
-    SetActiveEntry(items, index, true, where, listName);
+    SetActiveEntry(items, index, true, listName, where);
 }
 
 bool TwoPlayersItem::IsUnlocked(int characterIndex) {
@@ -93,35 +115,49 @@ int TwoPlayersItem::SearchLeftward(int from) {
 }
 
 void TwoPlayersItem::LockTwoPlayers(int playernmb) {
-    FieldCheck check;
-    if (GameObject* play = check.Need(playTwoPlayers, "TwoPlayersItem.LockTwoPlayers", "playTwoPlayers")) {
-        play->SetActive(false);
-    }
-    SetActiveEntry(lockItemTwoPlayer, playernmb, true, "TwoPlayersItem.LockTwoPlayers", "lockItemTwoPlayer");
+    if (GameObject* play = FieldCheck().Need(playTwoPlayers, "playTwoPlayers")) play->SetActive(false);
+    SetActiveEntry(lockItemTwoPlayer, playernmb, true, "lockItemTwoPlayer");
 }
 
 void TwoPlayersItem::UnlockTwoPlayers(int playernmb) {
-    const char* where = "TwoPlayersItem.UnlockTwoPlayers";
     FieldCheck check;
     const int other = playernmb == 0 ? 1 : playernmb - 1;
-    GameObject* otherMarker = check.NeedEntry(lockItemTwoPlayer, other, where, "lockItemTwoPlayer");
+    GameObject* otherMarker = check.NeedAt(lockItemTwoPlayer, other, "lockItemTwoPlayer");
     if (otherMarker && !otherMarker->activeSelf()) {
-        if (GameObject* play = check.Need(playTwoPlayers, where, "playTwoPlayers")) play->SetActive(true);
+        if (GameObject* play = check.Need(playTwoPlayers, "playTwoPlayers")) play->SetActive(true);
     }
-    SetActiveEntry(lockItemTwoPlayer, playernmb, false, where, "lockItemTwoPlayer");
+    SetActiveEntry(lockItemTwoPlayer, playernmb, false, "lockItemTwoPlayer");
 }
 
-void TwoPlayersItem::ShowFirstEntries() const {
-    SetActiveEntry(firstPlayerItems, 0, true, "EpicSelect.Awake", "firstPlayerItems");
-    SetActiveEntry(secondPlayerItems, 0, true, "EpicSelect.Awake", "secondPlayerItems");
+void TwoPlayersItem::ShowFirstEntries(Where where) const {
+    SetActiveEntry(firstPlayerItems, 0, true, "firstPlayerItems", where);
+    SetActiveEntry(secondPlayerItems, 0, true, "secondPlayerItems", where);
 }
 
-void TwoPlayersItem::ShowChoiceAreas() const {
+void TwoPlayersItem::ShowChoiceAreas(Where where) const {
     FieldCheck check;
-    if (GameObject* area = check.Need(fisrtParentContainer, "EpicSelect.Awake", "fisrtParentContainer")) {
+    if (GameObject* area = check.Need(fisrtParentContainer, "fisrtParentContainer", where)) {
         area->SetActive(true);
     }
-    if (GameObject* area = check.Need(secondParentContainer, "EpicSelect.Awake", "secondParentContainer")) {
+    if (GameObject* area = check.Need(secondParentContainer, "secondParentContainer", where)) {
         area->SetActive(true);
     }
+}
+
+void TwoPlayersItem::CheckScene(std::size_t index, SceneReport& report) const {
+    CheckPlayerList(firstPlayerItems, index, "firstPlayerItems", report);
+    CheckPlayerList(secondPlayerItems, index, "secondPlayerItems", report);
+    if (!fisrtParentContainer || !secondParentContainer) {
+        report.Violation(
+            fmt::format("EpicSelect.selectItems[{}]: fisrtParentContainer and secondParentContainer must "
+                        "both be set",
+                        index));
+    }
+    if (lockItemTwoPlayer.size() != 2) {
+        report.Violation(
+            fmt::format("EpicSelect.selectItems[{}].lockItemTwoPlayer has {}; one lock marker per player",
+                        index, SceneReport::Entries(lockItemTwoPlayer.size())));
+    }
+    if (!playTwoPlayers)
+        report.Violation(fmt::format("EpicSelect.selectItems[{}].playTwoPlayers is not set", index));
 }

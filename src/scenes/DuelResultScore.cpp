@@ -1,10 +1,7 @@
 #include "scenes/DuelResultScore.h"
 
-#include "duels/ArmControll.h"
 #include "game/BestScore.h"
 
-void DuelResultScore::OnEnable() {
-    ArmControll* arms = duel.Get();
-    BestScore* keeper = record.Get();
-    if (arms && keeper) keeper->UpdateCurrentScore(arms->score, arms->score);
+void DuelResultScore::OnWinner(const DuelWinner& winner) {
+    if (BestScore* keeper = record.Get()) keeper->UpdateCurrentScore(winner.score, winner.score);
 }

@@ -1,17 +1,17 @@
 #pragma once
 // A duel reports no running score to the game controller (its game type is None), so the
-// end-of-game panel would show no score. This hands the duel's points to the record keeper's
-// end-of-game label when the panel opens. It sits on the end-of-game panel.
-#include "platform/Component.h"
+// end-of-game panel would show no score. This hands the points the duel ends with to the record
+// keeper's end-of-game label. It sits on the end-of-game panel, which game over opens just before
+// the duel tells its winner.
+#include "duels/DuelListener.h"
 #include "platform/Ref.h"
 
-class ArmControll;
 class BestScore;
 
-class DuelResultScore : public Component {
+class DuelResultScore : public DuelListener {
 public:
-    Ref<ArmControll> duel;
     Ref<BestScore> record;
 
-    void OnEnable() override;
+protected:
+    void OnWinner(const DuelWinner& winner) override;
 };

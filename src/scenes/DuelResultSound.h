@@ -1,19 +1,19 @@
 #pragma once
-// Plays the fanfare when the end-of-game panel opens: the winning tune, except when the bot has
-// beaten the player, who hears the losing one. It sits on the end-of-game panel.
-#include "platform/Component.h"
+// Plays the fanfare when the duel decides its winner: the winning tune, except when the bot has
+// beaten the player, who hears the losing one. It sits on the end-of-game panel, which game over
+// opens just before the duel tells its winner.
+#include "duels/DuelListener.h"
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
 
-class ArmControll;
 class EpicGame;
 
-class DuelResultSound : public Component {
+class DuelResultSound : public DuelListener {
 public:
-    Ref<EpicGame> game;
-    Ref<ArmControll> duel;
+    Ref<EpicGame> game;  // not read: the duel tells who won
     AudioClipPtr win;
     AudioClipPtr lose;
 
-    void OnEnable() override;
+protected:
+    void OnWinner(const DuelWinner& winner) override;
 };

@@ -1,27 +1,13 @@
 #pragma once
-// The check every scene gets at load. The game components trust their scene data (list lengths,
-// indexes the menu hands out, a winning angle the arms can reach); each rule here looks at the
-// components a builder made and reports what that data must satisfy but does not, one line per
-// violation: "scene ArmWrestling: ArmControll.HeadsSP has 3 entries, HeadsFP has 12".
-// (Not to be confused with game/SceneCheck.h, the guard the components use while they run.)
+// The check every scene gets at load: the rules each component type registers beside its fields
+// (game/SceneRules.h), run over the components a builder made, one error line per violation:
+// "scene ArmWrestling: ArmControll.HeadsSP has 3 entries, HeadsFP has 12".
+// (Not to be confused with game/FieldCheck.h, the guard the components use while they run.)
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "game/SceneRules.h"
 #include "platform/World.h"
-
-class SceneReport {
-public:
-    explicit SceneReport(std::string sceneName) : scene(std::move(sceneName)) {}
-
-    // `what` names the component and field first: "EpicGame.countdown has 3 entries; ...".
-    void Violation(std::string_view what);
-    const std::vector<std::string>& Lines() const { return lines; }
-
-private:
-    std::string scene;
-    std::vector<std::string> lines;
-};
 
 class SceneLoadCheck {
 public:

@@ -1,6 +1,7 @@
 // The arm-wrestling duel: activation, the bot's period, the winning window and who is paid what.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -10,8 +11,29 @@
 namespace {
 using game_test::DuelStage;
 
+// What a duel told: "F" a first-player push, "S" a second player's, "B" the bot's.
+class DuelRecorder : public Component {
+public:
+    void Listen(Duel& duel) {
+        duel.pushed.Subscribe(this, &DuelRecorder::OnPushed);
+        duel.winnerDecided.Subscribe(this, &DuelRecorder::OnWinner);
+    }
+    void OnPushed(const DuelPush& push) {
+        pushes += push.side == DuelSide::First ? 'F' : push.byBot ? 'B' : 'S';
+    }
+    void OnWinner(const DuelWinner& winner) { winners.push_back(winner); }
+
+    std::string pushes;
+    std::vector<DuelWinner> winners;
+};
+
 class ArmControllTest : public DuelStage {
 protected:
+    DuelRecorder& Record() {
+        auto& recorder = Add<DuelRecorder>("Recorder");
+        recorder.Listen(*duel);
+        return recorder;
+    }
     void WakeMenu() {
         WakeAndFillLibrary();
         world.Step(0.25f);
@@ -136,6 +158,7 @@ TEST_F(ArmControllTest, TheBotFirstPushesAfterAFiftiethOfASecondThenEveryBotPowe
     duel->rotationSpeed = 1.0f;
     SetArmAngle(armSP, 100.0f);  // far from the winning window
     SetArmAngle(armFP, 100.0f);
+    DuelRecorder& heard = Record();
     WakeMenu();
     game->Open({0, 0}, false);
     duel->RoundBegins();
@@ -151,6 +174,7 @@ TEST_F(ArmControllTest, TheBotFirstPushesAfterAFiftiethOfASecondThenEveryBotPowe
         PlayFor(step.until - played);
         played = step.until;
         EXPECT_EQ(BotPushesSince(100.0f), step.pushes) << "at " << step.until << " s";
+        EXPECT_EQ(heard.pushes, std::string(static_cast<std::size_t>(step.pushes), 'B'));
     }
     EXPECT_EQ(duel->score, 0);  // a bot push earns nothing in one-player mode
 
@@ -269,6 +293,7 @@ TEST_P(ArmControllPayoutTest, TheWinnerTextAndTheCoinsFollowTheMode) {
     duel->currenFPNMB = 2;  // the scene value; one-player activation replaces it
     SetArmAngle(armFP, 0.5f);
     SetArmAngle(armSP, 0.5f);
+    DuelRecorder& heard = Record();
     WakeMenu();
     game->Open({0, 3}, c.twoPlayers);
     if (c.twoPlayers) game->OpenTwoPlayers({3, 1});
@@ -282,6 +307,15 @@ TEST_P(ArmControllPayoutTest, TheWinnerTextAndTheCoinsFollowTheMode) {
     EXPECT_EQ(duel->scoreText->text(), std::to_string(duel->score));
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(menu->endGameContainer->activeSelf());
+    // Every push is told once, with its side, and the winner once, with the final points.
+    std::string told = c.pushes;
+    if (!c.twoPlayers) std::replace(told.begin(), told.end(), 'S', 'B');
+    EXPECT_EQ(heard.pushes, told);
+    ASSERT_EQ(heard.winners.size(), 1u);
+    const DuelWinner& winner = heard.winners.front();
+    EXPECT_EQ(winner.side, c.pushes.back() == 'F' ? DuelSide::First : DuelSide::Second);
+    EXPECT_EQ(winner.botWon, !c.twoPlayers && c.pushes.back() == 'S');
+    EXPECT_EQ(winner.score, duel->score);
 }
 
 // armFP needs a net 10 first-player pushes to reach 10.5, armSP a net 10 opponent pushes.
@@ -307,11 +341,14 @@ TEST_F(ArmControllTest, PushesAfterTheWinNeitherPayNorEndTheGameAgain) {
     game->Open({0, 0}, true);
     game->OpenTwoPlayers({0, 0});
     game->countPickUpItems = 4;
+    DuelRecorder& heard = Record();
     duel->PushFP();
     ASSERT_FALSE(game->isStart);
     duel->PushFP();
     duel->PushFP();
     EXPECT_EQ(Payments(), std::vector<int>{2});
+    EXPECT_EQ(heard.pushes, "F");
+    EXPECT_EQ(heard.winners.size(), 1u);
     EXPECT_EQ(prefs.GetInt("BestScore"), 40);  // the record was added to once
     EXPECT_NEAR(ArmAngle(armFP), 10.25f, 1e-3f);
 }
@@ -339,7 +376,7 @@ TEST_F(ArmControllTest, MissingArmsAndLabelAreReportedAndThePushGoesOn) {
     duel->PushFP();
     EXPECT_EQ(duel->score, 1);
     const std::vector<std::string> expected = {"ArmControll.PushFP: armSP is not set or was destroyed",
-                                               "ArmControll: scoreText is not set or was destroyed"};
+                                               "ArmControll.PushFP: scoreText is not set or was destroyed"};
     EXPECT_EQ(Errors(), expected);
 }
 }  // namespace

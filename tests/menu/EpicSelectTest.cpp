@@ -125,8 +125,8 @@ TEST_F(EpicSelectTest, ABadStartingPageIsReportedInsteadOfIndexedPastTheList) {
     world.Step(0.02f);
     menu->SwitchRightchild();
     const std::vector<std::string> expected = {
-        "EpicSelect.SwitchParent: page 6 is outside menuItems (2 entries)",
-        "EpicSelect.SwitchParent: page 5 is outside menuItems (2 entries)",
+        "EpicSelect.SwitchRightParent: page 6 is outside menuItems (2 entries)",
+        "EpicSelect.SwitchRightParent: page 5 is outside menuItems (2 entries)",
         "EpicSelect.SwitchRightchild: page 6 is outside menuItems (2 entries)",
     };
     EXPECT_EQ(Errors(), expected);

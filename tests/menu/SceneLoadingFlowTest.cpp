@@ -39,6 +39,12 @@ protected:
         provider = &Registered([](AdsManager& f) { f.dntDestroyOnLoad = true; });
         world.DontDestroyOnLoad(provider->gameObject());
     }
+    // The scene check's test loads every registered scene; these are broken on purpose.
+    void TearDown() override {
+        World::UnregisterScene(startScene);
+        World::UnregisterScene(nextScene);
+        AdsFixture::TearDown();
+    }
 
     // The start scene holds a load button for `levelName` and, as set up, a loading screen.
     void OpenStartScene(const std::string& levelName, ScreenSetup startScreen = {},

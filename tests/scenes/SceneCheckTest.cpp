@@ -28,9 +28,14 @@ std::vector<std::string> Sorted(std::vector<std::string> lines) {
 
 using SceneCheckTest = SceneTest;
 
-// The game's scenes: other tests register scenes of their own, some broken on purpose.
+// Every scene there is, so that a new scene is checked as soon as it is registered. Tests that
+// register scenes of their own, some broken on purpose, take them away when they end.
 TEST_F(SceneCheckTest, EveryRegisteredSceneLoadsWithoutErrorsAndPassesItsCheck) {
-    for (const std::string& name : GameSceneNames()) {
+    const std::vector<std::string> names = World::RegisteredScenes();
+    for (const std::string& game : GameSceneNames()) {
+        EXPECT_NE(std::find(names.begin(), names.end(), game), names.end()) << game;
+    }
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         LogCapture log;
         ASSERT_TRUE(world->LoadScene(name));
@@ -200,28 +205,27 @@ const BrokenVariant brokenVariants[] = {
 // builder runs, then the check, whose lines go to the log.
 std::function<void(Built&)> currentFault;
 
-void RegisterFaultyScene() {
-    static const bool registered = [] {
-        World::RegisterScene("ArmWrestlingWithAFault", CheckedBuilder(ArmWrestlingSceneName, [](World& w) {
+const char* const faultySceneName = "ArmWrestlingWithAFault";
+
+class BrokenSceneTest : public SceneTest, public ::testing::WithParamInterface<BrokenVariant> {
+protected:
+    void SetUp() override {
+        World::RegisterScene(faultySceneName, CheckedBuilder(ArmWrestlingSceneName, [](World& w) {
                                  BuildArmWrestlingScene(w);
                                  Built built{Only<EpicGame>(w), Only<EpicSelect>(w), Only<ArmControll>(w), w};
                                  if (currentFault) currentFault(built);
                              }));
-        return true;
-    }();
-    (void)registered;
-}
-
-class BrokenSceneTest : public SceneTest, public ::testing::WithParamInterface<BrokenVariant> {
-protected:
-    void SetUp() override { RegisterFaultyScene(); }
-    void TearDown() override { currentFault = nullptr; }
+    }
+    void TearDown() override {
+        currentFault = nullptr;
+        World::UnregisterScene(faultySceneName);
+    }
 };
 
 TEST_P(BrokenSceneTest, EachViolationIsOneErrorLineNamingObjectAndField) {
     currentFault = GetParam().breakIt;
     LogCapture log;
-    ASSERT_TRUE(world->LoadScene("ArmWrestlingWithAFault"));
+    ASSERT_TRUE(world->LoadScene(faultySceneName));
     std::vector<std::string> reported;
     for (const LogLine& line : log.lines) {
         if (line.text.starts_with("scene ")) {
