@@ -11,6 +11,7 @@
 #include "menu/EpicSelect.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"
+#include "rewards/RewardedVideoController.h"
 
 void ArmControll::Start() {
     EG = EpicGame::Instance;
@@ -142,9 +143,15 @@ void ArmControll::ReportWinner(bool whoWin, FieldCheck::Where where) {
 }
 
 void ArmControll::PayCoins(int amount) {
-    // The reward controller does not exist yet; this is the one place that will call it.
-    Debug::LogWarning(
-        fmt::format("ArmControll: no reward controller in this scene; {} coins not paid", amount));
+    // A scene without a reward controller (a test stage, a demo) still plays; the line says why the
+    // balance did not move.
+    RewardedVideoController* rewards = RewardedVideoController::Instance.Get();
+    if (!rewards) {
+        Debug::LogWarning(
+            fmt::format("ArmControll: no reward controller in this scene; {} coins not paid", amount));
+        return;
+    }
+    rewards->AddCurrency(amount, -1);
 }
 
 // ---- scene rules -------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 
 #include "game/GameTestStage.h"
 #include "platform/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "rewards/RewardedVideoController.h"
 
 namespace {
 using game_test::DuelStage;
@@ -329,6 +331,24 @@ INSTANTIATE_TEST_SUITE_P(
         DuelCase{"twoPlayersFirstWins", true, "SS" + std::string(12, 'F'), {2 + 36}, "First Player Won!"},
         DuelCase{"twoPlayersSecondWins", true, "FF" + std::string(12, 'S'), {6 + 12}, "Second Player Won!"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArmControllTest, AWinPaysItsPointsThroughTheRewardControllerUnscaled) {
+    Build();
+    auto& rewards = Add<RewardedVideoController>("Rewards");
+    rewards.noLockItems = true;
+    duel->rotationSpeed = 1.0f;
+    SetArmAngle(armFP, 0.5f);
+    SetArmAngle(armSP, 0.5f);
+    WakeMenu();
+    const int before = PlayerPrefs::GetInt("shopcurrency");
+    game->Open({0, 3}, false);
+    for (int push = 0; push < 10; ++push) duel->PushFP();
+    ASSERT_FALSE(game->isStart);
+    // Character 3 earns 3 a push; item index -1 leaves the amount unscaled.
+    EXPECT_EQ(PlayerPrefs::GetInt("shopcurrency") - before, 30);
+    EXPECT_EQ(rewards.currency - before, 30);
+    EXPECT_TRUE(Payments().empty());
+}
 
 TEST_F(ArmControllTest, PushesAfterTheWinNeitherPayNorEndTheGameAgain) {
     Build();
