@@ -53,7 +53,7 @@ bool AudioOutput::Open() {
         Close();
         return false;
     }
-    SDL_PauseAudioDevice(device, 0);
+    SDL_PauseAudioDevice(device, paused ? 1 : 0);
     return true;
 }
 
@@ -66,6 +66,13 @@ void AudioOutput::Close() {
 
 void AudioOutput::Submit(std::vector<MixVoice> voices) {
     if (device != 0) mixer.Submit(std::move(voices));
+}
+
+void AudioOutput::SetPaused(bool pause) {
+    if (pause == paused) return;
+    paused = pause;
+    // A paused device calls no callback, so the mixer's play positions wait where they are.
+    if (device != 0) SDL_PauseAudioDevice(device, paused ? 1 : 0);
 }
 
 void AudioOutput::HandleEvent(const SDL_Event& event) {

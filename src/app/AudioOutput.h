@@ -19,10 +19,13 @@ public:
     bool Open();
     void Close();
     void Submit(std::vector<MixVoice> voices);
+    // Holds the sound where it is (an ad covers the game) and lets it go on from there.
+    void SetPaused(bool pause);
     // Watches for the device being unplugged.
     void HandleEvent(const SDL_Event& event);
 
     bool isOpen() const { return device != 0; }
+    bool isPaused() const { return paused; }
     SDL_AudioDeviceID deviceId() const { return device; }
     long long framesMixed() const { return mixedFrames.load(); }
 
@@ -32,5 +35,6 @@ private:
     Mixer mixer;
     SDL_AudioDeviceID device = 0;
     bool ownsSubsystem = false;
+    bool paused = false;
     std::atomic<long long> mixedFrames{0};
 };

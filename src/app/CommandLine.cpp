@@ -167,6 +167,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             const auto viewer = value(v) ? ViewerNamed(v) : std::nullopt;
             if (!viewer) return fail("--ads-viewer needs watch, close or click");
             o.adsViewer = *viewer;
+            o.adsViewerGiven = true;
         } else {
             return fail("unknown option " + arg);
         }

@@ -30,6 +30,7 @@ struct CommandLine {
     std::optional<std::int64_t> now;  // --now: the wall clock's start, Unix seconds (UTC)
     float adsFill = 1.0f;             // fraction of ad loads that fill, 0..1
     AdViewer adsViewer = AdViewer::Watch;
+    bool adsViewerGiven = false;      // without it the window leaves every ad to the player
 };
 
 struct ParseResult {

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/AdOverlay.h"
 #include "app/AutoPlayer.h"
+#include "app/FrameStepper.h"
 #include "app/HeadlessGame.h"
 #include "app/HeadlessRunner.h"
 #include "app/SaveNotice.h"
@@ -70,6 +72,7 @@ DesktopApp::DesktopApp(const CommandLine& commandLine, const WindowOptions& wind
 
 DesktopApp::~DesktopApp() {
     sound.Close();
+    stepper.reset();
     session.reset();
     worldRenderer.reset();  // its textures belong to the window's renderer
     gameWindow.reset();
@@ -86,6 +89,7 @@ int DesktopApp::Start() {
     }
     session = std::make_unique<GameSession>(options);
     if (!session->Ready()) return 2;
+    stepper = std::make_unique<FrameStepper>(HouseAdsSdk::Shared(), options, true);
     // A finger is a finger and the mouse is the mouse: neither pretends to be the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -125,8 +129,8 @@ bool DesktopApp::Frame(float dt, bool draw) {
     // Keys from the keyboard and from a script alike.
     if (scene.input.KeyDown(KeyCode::Escape)) quitting = true;
     if (scene.input.KeyDown(KeyCode::F11)) gameWindow->ToggleFullscreen();
-    scene.Step(dt);
-    sound.Submit(CollectVoices(scene));
+    if (stepper->Frame(scene, dt)) sound.Submit(CollectVoices(scene));
+    sound.SetPaused(stepper->CoversGame());
     FollowScreenSaver();
     if (draw) Draw();
     elapsedSeconds += dt;
@@ -151,6 +155,8 @@ void DesktopApp::Draw() {
     gameWindow->BeginFrame();
     worldRenderer->SetPixelsPerUnit(gameWindow->canvasScale());
     worldRenderer->Draw(session->world());
+    AdOverlay::Draw(gameWindow->renderer(), worldRenderer->pictures(), worldRenderer->texts(),
+                    gameWindow->canvasScale(), HouseAdsSdk::Shared());
     if (!session->SavesProgress())
         SaveNotice::Draw(gameWindow->renderer(), worldRenderer->texts(), gameWindow->canvasScale());
     gameWindow->Present();

@@ -12,6 +12,7 @@
 #include "platform/Debug.h"
 #include "platform/ui/UILabel.h"
 
+class FrameStepper;
 class GameSession;
 class ScriptPlayer;
 class World;
@@ -31,7 +32,8 @@ public:
     // Loads the script and the first scene, opens the window and the sound. 0 when all is ready,
     // else the exit status (the reason already reported).
     int Start();
-    // One frame of `dt` seconds of real time: events, input, the scene's step, sound, drawing
+    // One frame of `dt` seconds of real time: events, input, the scene's step (held while an ad
+    // covers the game, as is the sound), the ad SDK, sound, drawing
     // (tests and benchmarks may skip the drawing of frames they do not look at). False once the
     // player has asked to leave.
     bool Frame(float dt, bool draw = true);
@@ -56,6 +58,7 @@ private:
     ConsoleOutput console;
     std::unique_ptr<ScriptPlayer> script;
     std::unique_ptr<GameSession> session;
+    std::unique_ptr<FrameStepper> stepper;
     bool sdlStarted = false;
     std::unique_ptr<GameWindow> gameWindow;
     std::unique_ptr<WorldRenderer> worldRenderer;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ConsoleOutput.h"
+#include "app/FrameStepper.h"
 #include "app/Startup.h"
 #include "platform/World.h"
 
@@ -23,10 +24,11 @@ int RunHeadless(const CommandLine& options, IAutoPlayer* player) {
             status = 2;
         } else {
             World& world = session.world();
+            FrameStepper stepper(HouseAdsSdk::Shared(), options, false);
             double now = 0.0;
             for (long long frame = 0; frame < *frames; ++frame) {
                 if (player) player->BeforeFrame(world, now);
-                world.Step(options.dt);
+                stepper.Frame(world, options.dt);
                 now += options.dt;
             }
         }

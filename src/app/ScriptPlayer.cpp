@@ -63,8 +63,7 @@ void ScriptPlayer::Apply(World& world, const ScriptEvent& event) {
             break;
         case ScriptAction::AdClose:
         case ScriptAction::AdClick:
-            // What a viewer does with a shown ad goes to the ad overlay, which takes these once it
-            // can be driven from here; until then the lines are read and passed over.
+            ActOnAd(event);
             break;
     }
 }
@@ -81,6 +80,15 @@ void ScriptPlayer::Tap(World& world, const ScriptEvent& event) {
     world.input.SetPointer(point);
     world.input.SetMouseButton(0, true);
     pendingReleases.push_back(point);
+}
+
+void ScriptPlayer::ActOnAd(const ScriptEvent& event) {
+    HouseAdsSdk& sdk = *adSdk;
+    const bool close = event.action == ScriptAction::AdClose;
+    if (close ? sdk.Close() : sdk.Click()) return;
+    const char* why = !sdk.CoversGame() ? "no ad is showing" : "the ad offers no close control yet";
+    Debug::LogWarning(fmt::format("script {}:{}: {} at {:.2f} s; ad {} skipped", fileName, event.line, why,
+                                  event.time, close ? "close" : "click"));
 }
 
 void ScriptPlayer::SetFinger(int id, glm::vec2 point, bool down) {

@@ -8,6 +8,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Script.h"
+#include "platform/ads/HouseAdsSdk.h"
 
 class ScriptPlayer : public IAutoPlayer {
 public:
@@ -24,6 +25,9 @@ public:
     // The script's fingers on the screen now, for the frontend to pass on with its own.
     const std::vector<Touch>& Touches() const { return touches; }
 
+    // The SDK whose ad "ad close" and "ad click" act on; the process's own unless set.
+    void UseAdSdk(HouseAdsSdk& sdk) { adSdk = &sdk; }
+
     // For the headless runner: advance and report the fingers.
     void BeforeFrame(World& world, double realTime) override;
 
@@ -31,9 +35,12 @@ private:
     void Apply(World& world, const ScriptEvent& event);
     void Tap(World& world, const ScriptEvent& event);
     void SetFinger(int id, glm::vec2 point, bool down);
+    // "ad close" and "ad click" act on the ad showing at that moment, as the viewer would.
+    void ActOnAd(const ScriptEvent& event);
 
     std::vector<ScriptEvent> events;
     std::string fileName;
+    HouseAdsSdk* adSdk = &HouseAdsSdk::Shared();
     std::size_t next = 0;
     struct Finger {
         Touch touch;

@@ -5,6 +5,7 @@
 
 #include "platform/Debug.h"
 #include "platform/Random.h"
+#include "platform/WallClock.h"
 #include "platform/World.h"
 #include "platform/audio/Resources.h"
 #include "platform/prefs/DataFolder.h"
@@ -36,6 +37,10 @@ GameSession::GameSession(const CommandLine& options) {
         return;
     }
     if (options.seed) Random::InitState(*options.seed);
+    if (options.now) {
+        WallClock::StartAt(*options.now);
+        startedWallClock = true;
+    }
     Resources::SetRoot(ResourceFolder());
     prefs = SqlitePreferencesStore::Open(options.prefsPath ? std::filesystem::path(*options.prefsPath)
                                                            : DefaultPreferencesPath());
@@ -48,4 +53,5 @@ GameSession::GameSession(const CommandLine& options) {
 GameSession::~GameSession() {
     gameWorld.reset();  // the scene's OnDestroy may still write preferences
     PlayerPrefs::Use(nullptr);
+    if (startedWallClock) WallClock::UseSystemClock();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What every way of running the game sets up: the preferences store, the random seed, the
-// resource folder, the scenes, and the world with its first scene.
+// resource folder, the wall clock's start, the scenes, and the world with its first scene.
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -25,6 +25,7 @@ private:
     std::unique_ptr<World> gameWorld;
     bool ready = false;
     bool savesProgress = false;
+    bool startedWallClock = false;  // --now: the clock is this session's until it ends
 };
 
 // The scene a run starts with when none is named.

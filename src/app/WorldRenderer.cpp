@@ -48,7 +48,9 @@ WorldRenderer::WorldRenderer(SDL_Renderer* target)
 void WorldRenderer::Draw(const World& world) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     Collect(world);
+    spriteLayer.Draw(world, false);
     for (const Item& item : items) DrawItem(item);
+    spriteLayer.Draw(world, true);
     textCache.EndFrame();
     scaledCopies.EndFrame();
 }

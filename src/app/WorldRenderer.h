@@ -10,6 +10,7 @@
 #include "app/FontCache.h"
 #include "app/QuadBatch.h"
 #include "app/ScaledCopies.h"
+#include "app/SpriteLayerDrawer.h"
 #include "app/TextCache.h"
 #include "app/TextureCache.h"
 
@@ -29,7 +30,10 @@ public:
     explicit WorldRenderer(SDL_Renderer* renderer);
 
     // Texture pixels per canvas pixel of the target the next frames are drawn into.
-    void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
+    void SetPixelsPerUnit(float value) {
+        pixelsPerUnit = value;
+        spriteLayer.SetPixelsPerUnit(value);
+    }
     void Draw(const World& world);
     std::size_t drawnLastFrame() const { return items.size(); }
     TextCache& texts() { return textCache; }
@@ -61,6 +65,7 @@ private:
     FontCache fonts;
     TextCache textCache;
     TextureCache pictureCache;
+    SpriteLayerDrawer spriteLayer{renderer, pictureCache};
     ScaledCopies scaledCopies;
     bool scalesOnProcessor = false;  // the software renderer: pictures are drawn from copies at size
     QuadBatch batch;

@@ -5,6 +5,7 @@
 #include "app/ScriptPlayer.h"
 #include "platform/Debug.h"
 #include "platform/World.h"
+#include "platform/ads/HouseAdsSdk.h"
 #include "platform/ui/UIBoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
@@ -85,5 +86,35 @@ TEST_F(ScriptPlayerTest, TapOnAnAbsentControlIsAWarningNamingTheLine) {
     EXPECT_EQ(log.lines[0].level, LogLevel::Warning);
     EXPECT_EQ(log.lines[0].text.rfind("script test.script:2: no active object named \"Push Second\"", 0), 0u)
         << log.lines[0].text;
+}
+
+TEST_F(ScriptPlayerTest, AdStepsActOnTheAdShowingThenAndAreWarningsWithoutOne) {
+    const std::string unit = "0123456789abcdef";
+    HouseAdsSdk sdk;
+    sdk.Control().viewer.action = ViewerAction::Manual;
+    ScriptParse parsed = Script::Parse("1 ad close\n2 ad close\n3 ad click\n4 ad close\n", "ads.script");
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ScriptPlayer player(parsed.events, "ads.script");
+    player.UseAdSdk(sdk);
+    LogCapture log;
+
+    sdk.Preload(AdFormat::Rewarded, unit);
+    sdk.ShowRewardedAd(unit, "", "");
+    player.Advance(world, 1.0);  // a video may be closed early
+    EXPECT_FALSE(sdk.CoversGame());
+
+    sdk.Preload(AdFormat::Interstitial, unit);
+    sdk.ShowInterstitial(unit, "", "");
+    player.Advance(world, 2.0);  // before its close control shows, an interstitial stays
+    EXPECT_TRUE(sdk.CoversGame());
+    player.Advance(world, 3.0);
+    EXPECT_FALSE(sdk.CoversGame());
+    EXPECT_FALSE(sdk.TakeClickedScene().empty());
+    player.Advance(world, 4.0);
+
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0].text,
+              "script ads.script:2: the ad offers no close control yet at 2.00 s; ad close skipped");
+    EXPECT_EQ(log.lines[1].text, "script ads.script:4: no ad is showing at 4.00 s; ad close skipped");
 }
 }  // namespace
