@@ -10,6 +10,7 @@
 #include "platform/Debug.h"
 #include "platform/World.h"
 #include "platform/ui/UICamera.h"
+#include "rewards/LockItem.h"
 #include "scenes/PlayPlan.h"
 
 namespace {
@@ -88,7 +89,7 @@ const std::string& Toward(int from, int to, int count, const ChoiceArrows& arrow
     return forward <= count - forward ? arrows.next : arrows.previous;
 }
 
-class AutoPlayer final : public IAutoPlayer {
+class AutoPlayer final : public SimulatedPlayer {
 public:
     explicit AutoPlayer(const CommandLine& options)
         : twoPlayers(options.twoPlayerRates.has_value()), gamesWanted(options.games) {
@@ -102,6 +103,7 @@ public:
     }
 
     void BeforeFrame(World& world, double realTime) override {
+        if (stopStatus) return;
         std::vector<Touch> touches;
         const PlayPlan* plan = PlanOf(world);
         // The menu's first frame turns to its opening page; decide only on a settled menu.
@@ -115,6 +117,8 @@ public:
         }
         world.input.SetTouches(touches);
     }
+
+    std::optional<int> StopStatus() const override { return stopStatus; }
 
 private:
     // The plan of the scene now loaded; a scene without one is said once and left alone.
@@ -136,6 +140,7 @@ private:
         inGameOver = false;
         if (world.Find(plan.start)) {
             if (std::string arrow = NextChoiceArrow(world, plan); !arrow.empty()) return arrow;
+            if (stopStatus) return {};
             return twoPlayers ? plan.twoPlayers : plan.start;
         }
         if (twoPlayers && world.Find(plan.twoPlayersStart)) return plan.twoPlayersStart;
@@ -164,8 +169,12 @@ private:
             const int count = static_cast<int>(item.childrenItems.size());
             const int wanted = (*wantedChoice)[at];
             if (wanted >= count) {
-                return GiveUpChoosing("page " + std::to_string(page) + " offers " + std::to_string(count) +
-                                      " choices, not " + std::to_string(wanted + 1));
+                return Stop("page " + std::to_string(page) + " offers " + std::to_string(count) +
+                            " choices, not " + std::to_string(wanted + 1));
+            }
+            if (const LockItem* lock = LockOf(item, wanted); lock && !lock->available) {
+                return Stop("choice " + std::to_string(wanted) + " of page " + std::to_string(page) +
+                            " is locked; unlock it first");
             }
             if (item.childrenIndex == wanted) continue;
             const int pages = static_cast<int>(menu->menuItems.size());
@@ -175,6 +184,19 @@ private:
             if (!world.Find(arrow)) return GiveUpChoosing("no control " + arrow + " on screen");
             return arrow;
         }
+        return {};
+    }
+
+    static const LockItem* LockOf(const LevelItem& page, int choice) {
+        const GameObject* shown = page.childrenItems[static_cast<std::size_t>(choice)].Get();
+        return shown ? shown->GetComponent<LockItem>() : nullptr;
+    }
+
+    // A player could not play what --choose asks for: the run ends here.
+    std::string Stop(const std::string& why) {
+        Debug::LogError("autoplay: cannot play --choose as asked: " + why);
+        stopStatus = 2;
+        wantedChoice.reset();
         return {};
     }
 
@@ -189,6 +211,7 @@ private:
     int gamesPlayed = 0;
     bool inGameOver = false;
     std::optional<std::array<int, 2>> wantedChoice;
+    std::optional<int> stopStatus;
     MenuFinger menuFingerTap{menuFinger};
     std::vector<TapFinger> tappers;
     std::string planlessScene;
@@ -196,7 +219,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IAutoPlayer> MakeAutoPlayer(const CommandLine& options) {
+std::unique_ptr<SimulatedPlayer> MakeAutoPlayer(const CommandLine& options) {
     if (!options.autoplayRate && !options.twoPlayerRates) return nullptr;
     return std::make_unique<AutoPlayer>(options);
 }

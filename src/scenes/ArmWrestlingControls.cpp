@@ -15,7 +15,8 @@
 namespace {
 // Both push controls sit at their owner's right hand; the opponent's half of the panel is this
 // layout turned upside down, as the second player sees the phone from across the table.
-constexpr Box pushBox{200.0f, -520.0f, 200.0f, 200.0f};
+// Above the banner strip at the bottom of the screen (the lowest 120 px).
+constexpr Box pushBox{200.0f, -400.0f, 200.0f, 200.0f};
 
 GameObject& BuildPushControl(const UiBuilder& side, ArmControll& duel, const std::string& name,
                              const std::string& picture, void (ArmControll::*push)(), const char* sound) {

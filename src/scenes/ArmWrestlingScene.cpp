@@ -7,6 +7,13 @@
 #include "scenes/SceneCheck.h"
 
 namespace {
+LockOffer Offer(arm_wrestling_cast::Unlock unlock) {
+    using arm_wrestling_cast::Unlock;
+    return unlock == Unlock::Coins   ? LockOffer::Coins
+           : unlock == Unlock::Video ? LockOffer::Video
+                                     : LockOffer::Open;
+}
+
 MiniGameSetup ArmWrestlingSetup() {
     MiniGameSetup setup;
     setup.sceneName = ArmWrestlingSceneName;
@@ -16,10 +23,14 @@ MiniGameSetup ArmWrestlingSetup() {
         setup.locations.push_back(
             {arm_wrestling_cast::locations[i], {"location_thumb_" + std::to_string(i)}, ""});
     for (int i = 0; i < static_cast<int>(arm_wrestling_cast::fighters.size()); ++i) {
-        setup.characters.push_back({arm_wrestling_cast::fighters[static_cast<std::size_t>(i)],
+        const auto at = static_cast<std::size_t>(i);
+        setup.characters.push_back({arm_wrestling_cast::fighters[at],
                                     {"portrait_" + std::to_string(i)},
-                                    arm_wrestling_cast::IsHard(i) ? "HARD" : ""});
+                                    arm_wrestling_cast::IsHard(i) ? "HARD" : "",
+                                    Offer(arm_wrestling_cast::unlocks[at])});
     }
+    setup.rewardMultipliers.assign(arm_wrestling_cast::rewardMultipliers.begin(),
+                                   arm_wrestling_cast::rewardMultipliers.end());
     setup.helpText =
         "Tap PUSH as fast as you can:\n"
         "every tap forces the hands\n"

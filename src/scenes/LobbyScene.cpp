@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "menu/LoadLevelOnClickAsync.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
+#include "rewards/RewardedVideoController.h"
+#include "rewards/TimeBasedItem.h"
 #include "scenes/ArmWrestlingScene.h"
-#include "scenes/CoinBalanceLabel.h"
+#include "scenes/EconomyParts.h"
 #include "scenes/MenuMusic.h"
 #include "scenes/PlayPlan.h"
 #include "scenes/Prefabs.h"
@@ -17,6 +22,7 @@
 namespace {
 constexpr int backdrop = 0;
 constexpr int content = 10;
+constexpr int dialogDepth = 900;  // below the loading overlay only
 
 // A mini-game's tile: its picture and name on a card; the whole card loads the mini-game.
 struct Tile {
@@ -40,21 +46,78 @@ void BuildTile(const UiBuilder& lobby, const Tile& tile, Box box) {
                  {.fontSize = 44, .color = lobby.colors().accent});
 }
 
-// A place a timed gift's button will take: framed, with what it will offer.
-void BuildGiftSlot(const UiBuilder& lobby, int index, Box box) {
-    const std::string name = lobby_names::giftSlotPrefix + std::to_string(index);
-    GameObject& slot = lobby.Node(name, {box.x, box.y});
-    const UiBuilder inside = lobby.Under(slot);
-    inside.Tint(name + "Back", {0.0f, 0.0f, 0.0f, 0.35f}, {0.0f, 0.0f, box.width, box.height});
-    inside.Picture(name + "Icon", {"coin"}, {0.0f, 22.0f, 96.0f, 96.0f}, 1);
-    inside.Label(name + "Caption", "FREE COINS", {0.0f, -62.0f, box.width - 20.0f, 0.0f}, 1,
-                 {.fontSize = 30});
+// A timed gift on its button: the coin fills round as the wait runs down, the timer below counts
+// it, and a glow (with "FREE!" or "WATCH" on it) shows while the gift can be taken.
+struct GiftLook {
+    std::string caption;
+    TypeOfReward rewardType;
+    float waitSeconds;
+};
+
+void BuildGift(const UiBuilder& lobby, int index, const GiftLook& look, Box box) {
+    const std::string name = lobby_names::giftPrefix + std::to_string(index);
+    GameObject& button = lobby.Control(name, {"panel"}, box, 0, {});
+    auto& gift = button.AddComponent<TimeBasedItem>();
+    const UiBuilder inside = lobby.Under(button);
+    inside.Label(name + "Caption", look.caption, {0.0f, 80.0f, box.width - 30.0f, 0.0f}, 3, {.fontSize = 28});
+    UISprite& glow =
+        inside.Tint(name + "Glow", {1.0f, 0.83f, 0.25f, 0.35f}, {0.0f, 10.0f, 130.0f, 130.0f}, 1);
+    UISprite& dim = inside.Picture(name + "Empty", {"coin"}, {0.0f, 10.0f, 100.0f, 100.0f}, 2);
+    dim.color = {0.3f, 0.3f, 0.3f, 0.8f};
+    UISprite& fill = inside.Picture(name + "Fill", {"coin"}, {0.0f, 10.0f, 100.0f, 100.0f}, 3);
+    fill.fillDirection = FillDirection::Radial360;
+    const bool video = look.rewardType == TypeOfReward::Video;
+    if (video) {
+        inside.Under(glow.gameObject())
+            .Label(name + "Watch", "WATCH", {0.0f, -80.0f, box.width - 30.0f, 0.0f}, 3,
+                   {.fontSize = 34, .color = lobby.colors().accent});
+    }
+    UILabel& timer = inside.Label(name + "Timer", "", {0.0f, -80.0f, box.width - 30.0f, 0.0f}, 3,
+                                  {.fontSize = 34, .color = lobby.colors().accent});
+    gift.itemIndex = index;
+    gift.timeBetweenOperations = look.waitSeconds;
+    gift.rewardType = look.rewardType;
+    gift.available = true;  // a new player may take both at once
+    gift.timeIndicator = &fill;
+    gift.availableEffect = &glow.gameObject();
+    gift.timerLabel = &timer;
+    AddClickSound(button);
+    button.AddComponent<UIButton>().onClick = CallOn(gift, &TimeBasedItem::ShowUserDialog);
 }
 
-void BuildCoinBalance(const UiBuilder& lobby) {
-    UILabel& label = MakeCoinBalance(lobby, "LobbyCoinBalance", {-255.0f, 598.0f});
-    label.SetText(std::to_string(CoinBalanceLabel::StoredBalance()));
-    label.gameObject().AddComponent<CoinBalanceLabel>().label = &label;
+RewardedVideoController& BuildRewards(World& world, GameObject& canvas) {
+    RewardedVideoController& rewards = AddRewardController(world, canvas);
+    rewards.noLockItems = true;  // nothing to unlock here: the balance and the gifts
+    return rewards;
+}
+
+void BuildCoinBalance(const UiBuilder& lobby, RewardedVideoController& rewards) {
+    rewards.currencyLabel = &MakeCoinBalance(lobby, "LobbyCoinBalance", {-255.0f, 598.0f});
+}
+
+// "NO ADS" asks first; confirmed, it switches banners and interstitials off for good and goes.
+void BuildNoAds(const UiBuilder& lobby, const UiBuilder& dialogs) {
+    GameObject& button = MakePillButton(lobby, lobby_names::noAds, "button_red", "NO ADS",
+                                        {255.0f, 598.0f, 190.0f, 64.0f}, 0, {}, 28);
+    const Dialog dialog = MakeDialog(
+        dialogs, lobby_names::noAdsDialog,
+        {.title = "NO ADS", .text = "No more banners and\nno ads between games?\nVideos for coins stay."}, {},
+        {});
+    const Ref<GameObject> shown(&dialog.root);
+    const Ref<GameObject> control(&button);
+    const auto show = [shown](bool active) {
+        if (GameObject* root = shown.Get()) root->SetActive(active);
+    };
+    button.AddComponent<UIButton>().onClick = [show] { show(true); };
+    dialog.close.AddComponent<UIButton>().onClick = [show] { show(false); };
+    dialog.yes.AddComponent<UIButton>().onClick = [show, control] {
+        AdsManager::DisableAds();
+        show(false);
+        if (GameObject* noAds = control.Get()) noAds->SetActive(false);
+    };
+    dialog.root.SetActive(false);
+    AddClickSound(button);
+    if (PlayerPrefs::HasKey(lobby_names::noAdsKey)) button.SetActive(false);
 }
 
 void StartMusic(GameObject& holder) {
@@ -71,13 +134,14 @@ void BuildLobbyScene(World& world) {
     canvas.AddComponent<UICamera>();
     canvas.AddComponent<RunGameTime>();
     BuildSoundPlayer(world, canvas);
+    RewardedVideoController& rewards = BuildRewards(world, canvas);
     const UiBuilder ui(world, canvas, backdrop);
     GameObject& root = ui.Node("LobbyPanel");
     const UiBuilder lobby = ui.Under(root);
     lobby.Tint("LobbyBackdrop", lobby.colors().backdrop, fullScreen);
     const UiBuilder front = lobby.AtDepth(content);
     front.Picture("LobbyLogo", {"logo"}, {0.0f, 455.0f, 560.0f, 205.0f});
-    BuildCoinBalance(front);
+    BuildCoinBalance(front, rewards);
     front.Label("LobbyHeading", "CHOOSE A GAME", {0.0f, 290.0f, 600.0f, 0.0f}, 0,
                 {.fontSize = 46, .color = palette::white});
     BuildTile(front,
@@ -87,9 +151,14 @@ void BuildLobbyScene(World& world) {
                {"portrait_0"},
                ArmWrestlingSceneName},
               {0.0f, 20.0f, 600.0f, 440.0f});
-    // Above the banner's strip: the lowest edge at -640 + 120 + 20.
-    BuildGiftSlot(front, 0, {-150.0f, -380.0f, 270.0f, 220.0f});
-    BuildGiftSlot(front, 1, {150.0f, -380.0f, 270.0f, 220.0f});
+    // Above the banner's strip: the lowest edge at -640 + 120 + 20. A free gift every hour, a
+    // bigger one for a video every four hours.
+    BuildGift(front, 0, {"FREE COINS", TypeOfReward::Free, 3600.0f}, {-150.0f, -380.0f, 270.0f, 220.0f});
+    BuildGift(front, 1, {"VIDEO COINS", TypeOfReward::Video, 4.0f * 3600.0f},
+              {150.0f, -380.0f, 270.0f, 220.0f});
+    const UiBuilder dialogs = ui.Under(ui.Node("DialogLayer")).AtDepth(dialogDepth);
+    BuildNoAds(front, dialogs);
+    BuildRewardDialog(dialogs, rewards);
     StartMusic(root);
 }
 

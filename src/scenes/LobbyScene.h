@@ -1,7 +1,8 @@
 #pragma once
 // The lobby: the scene the game starts in and the one every "MENU" button leads back to. It shows
 // the game's title, the coin balance, a tile per mini-game that loads it behind the loading
-// overlay, and the slots of the timed gifts. The bottom of the screen stays free for a banner.
+// overlay, two timed gifts (free coins every hour, more for a video every four hours) with the
+// reward dialog, and "NO ADS". The bottom of the screen stays free for a banner.
 class World;
 
 inline constexpr const char* LobbySceneName = "Lobby";
@@ -10,7 +11,11 @@ inline constexpr const char* LobbySceneName = "Lobby";
 namespace lobby_names {
 inline constexpr const char* armWrestlingTile = "ArmWrestlingTile";
 inline constexpr const char* coinBalance = "LobbyCoinBalanceLabel";
-inline constexpr const char* giftSlotPrefix = "GiftSlot_";  // + 0, 1, ...
+inline constexpr const char* giftPrefix = "Gift_";  // + 0 (free), 1 (video); its itemIndex
+inline constexpr const char* noAds = "NoAdsButton";
+inline constexpr const char* noAdsDialog = "NoAdsDialog";
+// Where the mediation provider keeps the no-ads state; "NO ADS" is not offered once it is set.
+inline constexpr const char* noAdsKey = "ApplovinNoAds";
 }  // namespace lobby_names
 
 // The height at the bottom of the canvas that the lobby keeps free of controls, for the banner.

@@ -6,7 +6,8 @@
 #include "menu/EpicSelect.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UILabel.h"
-#include "scenes/CoinBalanceLabel.h"
+#include "rewards/RewardedVideoController.h"
+#include "scenes/EconomyParts.h"
 #include "scenes/QuietLabels.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ShellPieces.h"
@@ -22,15 +23,29 @@ void TuneController(EpicGame& game, const MiniGameSetup& setup) {
     game.countDownSounds = {MakeClip("countdown_start", 0.6f), MakeClip("countdown_tick", 0.15f)};
 }
 
-// The reward controller attaches here once it exists; until then the coin label shows the stored
-// balance on its own, and the lock overlay slot and the dialog layer stay empty.
+RewardedVideoController& AddShellRewards(World& world, GameObject& canvas, const MiniGameSetup& setup) {
+    RewardedVideoController& rewards = AddRewardController(world, canvas);
+    rewards.autogenerateShopPrices = true;
+    if (!setup.rewardMultipliers.empty()) rewards.itemsRewardMultiplier = setup.rewardMultipliers;
+    return rewards;
+}
+
+// The reward controller takes over the coin label, the lock overlays over PLAY and the dialogs.
 void AttachEconomy(ShellParts& parts) {
-    if (UILabel* coins = parts.economy.coinLabel) {
-        coins->SetText(std::to_string(CoinBalanceLabel::StoredBalance()));
-        coins->gameObject().AddComponent<CoinBalanceLabel>().label = coins;
-    }
+    EconomySlots& economy = parts.economy;
+    RewardedVideoController& rewards = *economy.rewards;
+    rewards.currencyLabel = economy.coinLabel;
+    rewards.lockItems = economy.lockItems;
+    rewards.noLockItems = economy.lockItems.empty();
     GameObject& layer = parts.ui.Node(shell_names::dialogLayer);
-    parts.economy.dialogLayer = &layer;
+    economy.dialogLayer = &layer;
+    const UiBuilder dialogs = parts.ui.Under(layer).AtDepth(shell_depth::dialogs);
+    BuildRewardDialog(dialogs, rewards);
+    BuildLockDialogs(dialogs, rewards);
+    if (GameObject* slot = economy.lockOverlaySlot) {
+        const Box play{0.0f, 0.0f, 400.0f, 120.0f};
+        BuildLockOverlays(parts.ui.Under(*slot).AtDepth(shell_depth::lockOverlay), rewards, play);
+    }
 }
 }  // namespace
 
@@ -46,11 +61,12 @@ void BuildMiniGameScene(World& world, const MiniGameSetup& setup, MiniGameConten
     auto& record = controller.AddComponent<BestScore>();
     TuneController(game, setup);
     record.scoreType = ScoreType::BestScore;
+    RewardedVideoController& rewards = AddShellRewards(world, canvas, setup);
     ShellParts parts{.ui = UiBuilder(world, canvas, 0, setup.colors),
                      .game = game,
                      .record = record,
                      .menu = world.CreateGameObject("Menu", &canvas).AddComponent<EpicSelect>(),
-                     .economy = {}};
+                     .economy = {.rewards = &rewards, .lockItems = {}}};
     content.AddRules(parts);
     content.BuildArena(parts);
     BuildShellGamePanel(parts);

@@ -17,14 +17,20 @@
 
 class BestScore;
 class EpicSelect;
+class LockItem;
 class MyButton;
+class RewardedVideoController;
 
-// A choice the menu offers: a location with its thumbnail, or a character with its portrait and
-// an optional badge on its card ("HARD").
+// How a character is had: from the start, or unlocked for good with coins or a rewarded video.
+enum class LockOffer { Open, Coins, Video };
+
+// A choice the menu offers: a location with its thumbnail, or a character with its portrait, an
+// optional badge on its card ("HARD") and how it is unlocked.
 struct ShellChoice {
     std::string name;
     Sprite picture;
     std::string badge;
+    LockOffer lock = LockOffer::Open;
 };
 
 struct MiniGameSetup {
@@ -35,6 +41,9 @@ struct MiniGameSetup {
     std::string characterTitle = "FIGHTER";
     std::string characterHint = "Pick your fighter";  // on each half of the two-player choice
     std::vector<ShellChoice> characters;
+    // The coin multiplier per character position, which also prices the characters sold for
+    // coins; empty keeps the reward controller's table.
+    std::vector<float> rewardMultipliers;
     std::string helpText;
     Palette colors;
 };
@@ -62,14 +71,20 @@ inline constexpr const char* menu = "MenuButton";
 inline constexpr const char* gamePanel = "GamePanel";
 inline constexpr const char* endGamePanel = "EndGamePanel";
 inline constexpr const char* coinBalance = "CoinBalanceLabel";  // MakeCoinBalance("CoinBalance")
+inline constexpr const char* coinsPaid = "CoinsPaidLabel";      // on the end-of-game panel
 inline constexpr const char* lockOverlaySlot = "LockOverlaySlot";
 inline constexpr const char* dialogLayer = "DialogLayer";
 }  // namespace shell_names
 
-// Where the economy attaches to the shell. Until the reward controller exists the coin label reads
-// the stored balance by itself; the reward controller takes the label over, puts its lock overlay
-// into the slot over PLAY (shown while a locked character is) and its modal dialogs into the layer.
+// Where the economy attaches to the shell: the reward controller (made before the lock items, so
+// that it numbers and prices them as it wakes) shows the balance in the coin label, puts its lock
+// overlays into the slot over PLAY (shown while a locked character is) and its modal dialogs into
+// the layer. As soon as one character is locked, every character from position 1 on carries a lock
+// item (the open ones unlock themselves), so that list entry k and character k + 1 share the key
+// "lockitem_" + (k + 2) that the two-player choice reads.
 struct EconomySlots {
+    RewardedVideoController* rewards = nullptr;
+    std::vector<Ref<LockItem>> lockItems;  // in character order, from position 1
     UILabel* coinLabel = nullptr;
     GameObject* playButton = nullptr;
     GameObject* lockOverlaySlot = nullptr;

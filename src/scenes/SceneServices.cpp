@@ -1,7 +1,7 @@
 #include "scenes/SceneServices.h"
 
 #include "ads/AdsManager.h"
-#include "ads/NoNetworkAds.h"
+#include "ads/AppLovinMediationManager.h"
 #include "audio/AudioPlayer.h"
 #include "menu/LoadingScreen.h"
 #include "platform/World.h"
@@ -19,7 +19,11 @@ void BuildAdsFacade(World& world) {
     auto& facade = holder.AddComponent<AdsManager>();
     facade.dntDestroyOnLoad = true;  // its pause between interstitials would end with the scene
     facade.useLogging = true;
-    holder.AddComponent<NoNetworkAds>();
+    facade.useNormalBanner = true;
+    facade.useInterstitialBanner = true;
+    facade.useRewardBasedVideo = true;  // the gifts and the video locks need it
+    // The facade's identifiers stay empty: the provider keeps its built-in ones.
+    holder.AddComponent<AppLovinMediationManager>();
 }
 
 // A label the trace sees, never drawn.

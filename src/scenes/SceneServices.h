@@ -1,6 +1,6 @@
 #pragma once
 // What every scene of the game brings along and the first scene keeps for good: the ads facade
-// with its provider, and the overlay that covers scene loads. Both sit on objects of their own at
+// with the mediation provider (banner, interstitials and rewarded videos), and the overlay that covers scene loads. Both sit on objects of their own at
 // the top of the hierarchy, since keeping an object across loads keeps its whole root; a later
 // scene's copies remove themselves as they wake.
 class GameObject;

@@ -3,12 +3,17 @@
 // the two-player choice for two people holding one phone between them, each picking a character
 // on their own half of the screen (the second player's half turned upside down to face them),
 // and the help panel.
+#include <algorithm>
 #include <string>
 
 #include "game/BestScore.h"
 #include "menu/EpicSelect.h"
 #include "menu/MyButton.h"
 #include "menu/OpenUrl.h"
+#include "rewards/LockItem.h"
+#include "rewards/RewardedVideoController.h"
+#include "scenes/EconomyParts.h"
+#include "scenes/LockBadge.h"
 #include "scenes/MenuMusic.h"
 #include "scenes/Prefabs.h"
 #include "scenes/SceneLinks.h"
@@ -20,7 +25,10 @@ using namespace shell_depth;
 constexpr float titleY = 320.0f;
 constexpr float choiceY = 90.0f;
 constexpr float nameY = -100.0f;
-constexpr float bottomY = -575.0f;
+// The row's lower edge stays above the banner's strip (the bottom 120 px of the canvas).
+constexpr float bottomY = -440.0f;
+constexpr float playY = -195.0f;
+constexpr float twoPlayersY = -320.0f;
 
 // Pieces of the one-player menu draw from menu + 2 up (backdrop and frame below them).
 GameObject& MakePage(const UiBuilder& menu, const std::string& name, const std::string& title) {
@@ -61,19 +69,62 @@ LevelItem BuildLocationPage(ShellParts& parts, const UiBuilder& menu, const Mini
     return item;
 }
 
+bool AnyLocked(const MiniGameSetup& setup) {
+    return std::any_of(setup.characters.begin(), setup.characters.end(),
+                       [](const ShellChoice& character) { return character.lock != LockOffer::Open; });
+}
+
+// The lock with the price or "VIDEO" at the card's lower left, while the card is locked.
+void AddLockBadge(const UiBuilder& card, const std::string& name, LockItem& lock, float size) {
+    GameObject& badge = card.Node(name + "Lock", {-size * 0.5f + 40.0f, -size * 0.5f + 40.0f});
+    const UiBuilder inside = card.Under(badge);
+    inside.Tint(name + "LockBack", {0.0f, 0.0f, 0.0f, 0.7f}, {45.0f, 0.0f, 170.0f, 64.0f}, 2);
+    inside.Picture(name + "LockIcon", {"lock"}, {0.0f, 0.0f, 60.0f, 60.0f}, 3);
+    auto& follow = badge.AddComponent<LockBadge>();
+    follow.item = &lock;
+    follow.badge = &badge;
+    follow.offer = &inside.Label(name + "LockOffer", "", {80.0f, 0.0f, 110.0f, 0.0f}, 3,
+                                 {.fontSize = 30, .color = card.colors().accent});
+}
+
+// A character beyond the first is a lock item once any is locked; an open one unlocks itself.
+void AddLock(ShellParts& parts, const UiBuilder& card, GameObject& holder, const ShellChoice& character,
+             float size) {
+    auto& lock = holder.AddComponent<LockItem>();
+    lock.lockOnStart = character.lock != LockOffer::Open;
+    lock.typeLock = character.lock == LockOffer::Coins ? TypeOfLock::Shop : TypeOfLock::Simple;
+    parts.economy.lockItems.emplace_back(&lock);
+    if (lock.lockOnStart) AddLockBadge(card, holder.name, lock, size);
+}
+
 LevelItem BuildCharacterPage(ShellParts& parts, const UiBuilder& menu, const MiniGameSetup& setup) {
     GameObject& page = MakePage(menu, "FighterPage", setup.characterTitle);
     const UiBuilder inside = menu.Under(page);
     AddChoiceArrows(parts, inside, shell_arrows::pageWhat[1]);
     LevelItem item;
     item.parentContainer = &page;
+    const bool locks = AnyLocked(setup);
+    constexpr float size = 300.0f;
     for (std::size_t i = 0; i < setup.characters.size(); ++i) {
         GameObject& card = BuildCharacterCard(inside.Above(1), "Fighter_" + std::to_string(i),
-                                              setup.characters[i], {0.0f, choiceY + 20.0f}, 300.0f);
+                                              setup.characters[i], {0.0f, choiceY + 20.0f}, size);
+        if (locks && i > 0) AddLock(parts, inside.Above(1).Under(card), card, setup.characters[i], size);
         card.SetActive(false);
         item.childrenItems.emplace_back(&card);
     }
     return item;
+}
+
+// Over the card's upper left while a locked character shows: the coins it earns per coin.
+void BuildMultiplierBadge(ShellParts& parts, const UiBuilder& menu) {
+    RewardedVideoController& rewards = *parts.economy.rewards;
+    GameObject& badge = menu.Node(economy_names::multiplierBadge, {-150.0f, choiceY + 145.0f});
+    const UiBuilder inside = menu.Under(badge);
+    inside.Tint("MultiplierBack", palette::danger, {0.0f, 0.0f, 140.0f, 50.0f}, 3);
+    inside.Label("MultiplierSign", "x", {-40.0f, 0.0f, 30.0f, 0.0f}, 4, {.fontSize = 30});
+    rewards.multiplierLabel = &inside.Label("MultiplierLabel", "1", {15.0f, 0.0f, 90.0f, 0.0f}, 4,
+                                            {.fontSize = 32, .color = menu.colors().accent});
+    badge.SetActive(false);  // the controller shows it with a registered item
 }
 
 void BuildPageArrows(ShellParts& parts, const UiBuilder& menu) {
@@ -84,12 +135,12 @@ void BuildPageArrows(ShellParts& parts, const UiBuilder& menu) {
 }
 
 void BuildMenuButtons(ShellParts& parts, const UiBuilder& menu) {
-    constexpr Box playBox{0.0f, -230.0f, 400.0f, 120.0f};
+    constexpr Box playBox{0.0f, playY, 400.0f, 120.0f};
     GameObject& play = MakePillButton(menu, shell_names::start, "button_green", "PLAY", playBox, 2,
                                       CallOn(parts.menu, &EpicSelect::Load));
     AddClickSound(play);
     AddClickSound(MakePillButton(menu, shell_names::twoPlayers, "button_blue", "2 PLAYERS",
-                                 {0.0f, -375.0f, 400.0f, 120.0f}, 2,
+                                 {0.0f, twoPlayersY, 400.0f, 110.0f}, 2,
                                  CallOn(parts.menu, &EpicSelect::ShowTwoPlayerCont)));
     parts.economy.playButton = &play;
     // A lock overlay put here, at shell_depth::lockOverlay, covers PLAY while a locked character shows.
@@ -196,6 +247,7 @@ void BuildShellOnePlayerMenu(ShellParts& parts, const MiniGameSetup& setup) {
                             BuildCharacterPage(parts, inside, setup)};
     parts.menu.menuIndex = 0;
     BuildPageArrows(parts, inside);
+    BuildMultiplierBadge(parts, inside);
     BuildMenuButtons(parts, inside);
     BuildBottomRow(parts, inside);
     BuildCoinBalance(parts, inside.Above(1));

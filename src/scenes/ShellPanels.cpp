@@ -5,6 +5,8 @@
 #include "game/EpicGame.h"
 #include "menu/EpicSelect.h"
 #include "platform/ui/TweenScale.h"
+#include "rewards/RewardedVideoController.h"
+#include "scenes/CoinsPaidLabel.h"
 #include "scenes/CountdownStepLabel.h"
 #include "scenes/Prefabs.h"
 #include "scenes/SceneLinks.h"
@@ -43,6 +45,19 @@ void BuildCountdown(ShellParts& parts, const UiBuilder& panel) {
     parts.game.countdownScale = &pop;
 }
 
+// Beside the trophy: the coins the game paid.
+void BuildCoinsPaid(ShellParts& parts, const UiBuilder& panel, GameObject& endPanel) {
+    GameObject& coins = panel.Node("CoinsPaid", {195.0f, 40.0f});
+    const UiBuilder inside = panel.Under(coins);
+    inside.Picture("CoinsPaidIcon", {"coin"}, {-55.0f, 0.0f, 50.0f, 50.0f});
+    UILabel& paid = inside.Label(shell_names::coinsPaid, "+0", {35.0f, 0.0f, 130.0f, 0.0f}, 0,
+                                 {.fontSize = 40, .color = panel.colors().accent});
+    auto& follow = parts.ui.Node("CoinsPaidCounter").AddComponent<CoinsPaidLabel>();
+    follow.rewards = parts.economy.rewards;
+    follow.endPanel = &endPanel;
+    follow.label = &paid;
+}
+
 void BuildResult(ShellParts& parts, const UiBuilder& panel) {
     parts.game.playerWon = &panel.Label("WinnerLabel", "", {0.0f, -70.0f, 540.0f, 0.0f}, 0, {.fontSize = 52});
     parts.record.endGameScoreLabel =
@@ -68,6 +83,7 @@ void BuildShellEndPanel(ShellParts& parts, const MiniGameSetup& setup) {
                  {.fontSize = 64, .color = inside.colors().accent});
     inside.Picture("EndGameTrophy", {"trophy"}, {0.0f, 100.0f, 220.0f, 220.0f});
     BuildResult(parts, inside);
+    BuildCoinsPaid(parts, inside, panel.root);
     constexpr float buttonsY = -262.0f;
     MakeLoadButton(inside, shell_names::playAgain, "button_green", "PLAY AGAIN",
                    {-125.0f, buttonsY, 270.0f, 100.0f}, 1, setup.sceneName, 34);

@@ -25,7 +25,12 @@ constexpr const char* secondWon = "Second Player Won!";
 
 class ArmWrestlingSceneTest : public SceneTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(world->LoadScene(ArmWrestlingSceneName)); }
+    void SetUp() override {
+        // Every fighter may be chosen: those sold or unlocked by a video are unlocked in the store.
+        for (int fighter = 1; fighter < 12; ++fighter)
+            store.SetInt("lockitem_" + std::to_string(fighter + 1), 1);
+        ASSERT_TRUE(world->LoadScene(ArmWrestlingSceneName));
+    }
 
     std::string Text(const std::string& label) { return Object(label).GetComponent<UILabel>()->text(); }
     void ExpectGameOver(const std::string& winner) {
@@ -200,13 +205,11 @@ TEST_F(ArmWrestlingSceneTest, PlaysAgainFromTheEndOfGamePanelUntilItHasPlayedThe
     ExpectGameOver(firstWon);
 }
 
-TEST_F(ArmWrestlingSceneTest, AChoiceTheMenuDoesNotOfferIsReportedAndTheShownOneIsPlayed) {
+TEST_F(ArmWrestlingSceneTest, AChoiceTheMenuDoesNotOfferIsReportedAndNothingIsPlayed) {
     LogCapture log;
-    ASSERT_TRUE(PlayUntilOver(OnePlayer(9.0f, std::pair(5, 0))));
-    EXPECT_TRUE(log.Contains(
-        "autoplay: cannot choose as asked (page 0 offers 3 choices, not 6); playing the choice shown"));
-    EXPECT_TRUE(Object("LocationBackground_0").activeSelf());
-    ExpectGameOver(firstWon);
+    EXPECT_FALSE(PlayUntilOver(OnePlayer(9.0f, std::pair(5, 0)), 5.0));
+    EXPECT_TRUE(log.Contains("autoplay: cannot play --choose as asked: page 0 offers 3 choices, not 6"));
+    EXPECT_TRUE(Shown("StartButton"));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         store.SetInt("shopcurrency", 75);
         Time::SetTimeScale(0.0f);  // as a game over leaves it
         ASSERT_TRUE(world->LoadScene(LobbySceneName));
-        world->Step(scene_test::frameTime);
+        StepWithAds(3);  // the provider registers with the facade
     }
 };
 
@@ -31,7 +31,7 @@ TEST_F(LobbySceneTest, RunsGameTimeAndShowsTheStoredCoins) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Object(lobby_names::coinBalance).GetComponent<UILabel>()->text(), "75");
     for (int slot = 0; slot < 2; ++slot)
-        EXPECT_TRUE(Shown(lobby_names::giftSlotPrefix + std::to_string(slot)));
+        EXPECT_TRUE(Shown(lobby_names::giftPrefix + std::to_string(slot)));
 }
 
 TEST_F(LobbySceneTest, TheDuelsTileLoadsTheDuelBehindTheOverlay) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the scene tests share: a world with every scene registered, preferences in memory, a
-// fixed random seed, the ads facade's process-wide state fresh, and a way to play headless with
-// the simulated player until the game is over.
+// fixed random seed, the ads facade's process-wide state fresh, an ad SDK of the test's own that
+// answers at the next pump, and a way to play headless with the simulated player until the game
+// is over.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "platform/ads/HouseAdsSdk.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/UICamera.h"
@@ -29,12 +31,18 @@ protected:
     SceneTest() {
         AdsManager::ResetForTests();  // the scene's facade would find the last test's pause
         PlayerPrefs::Use(&store);
+        IAdMediationSdk::Use(&sdk);
+        HouseAdsControl& ads = sdk.Control();
+        ads.initialisationSeconds = 0.0f;
+        ads.loadSeconds = 0.0f;
+        ads.rewardedSeconds = 0.2f;
         Random::InitState(7);
         RegisterAllScenes();
         world = std::make_unique<World>();
     }
     ~SceneTest() override {
         world.reset();  // the scene's OnDestroy may still write preferences
+        IAdMediationSdk::Use(nullptr);
         PlayerPrefs::Use(nullptr);
         AdsManager::ResetForTests();
     }
@@ -58,6 +66,14 @@ protected:
         world->Step(frameTime);
     }
 
+    // Frames as the frontend runs them: the world steps, then the ad SDK delivers its events.
+    void StepWithAds(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            world->Step(frameTime);
+            sdk.Pump(frameTime);
+        }
+    }
+
     // Plays frames with the simulated player until the end-of-game panel shows or `seconds` of
     // frames have passed. Returns the game time the round lasted, from the first player's control
     // (as the scene's play plan names it) showing.
@@ -66,7 +82,7 @@ protected:
         std::optional<double> roundStart;
         for (double now = 0.0; now < seconds; now += frameTime) {
             player->BeforeFrame(*world, now);
-            world->Step(frameTime);
+            StepWithAds();
             const PlayPlan* plan = FindPlayPlan(world->activeSceneName());
             if (!roundStart && plan && !plan->firstPlayerTaps.empty() && Shown(plan->firstPlayerTaps))
                 roundStart = world->clock.time;
@@ -77,6 +93,7 @@ protected:
     }
 
     MemoryPreferencesStore store;
+    HouseAdsSdk sdk;  // outlives the world: the provider unsubscribes from it as it goes
     std::unique_ptr<World> world;
 };
 
