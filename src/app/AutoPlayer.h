@@ -14,7 +14,7 @@
 // one error line, presses nothing more, and StopStatus gives the status the run ends with (2).
 class SimulatedPlayer : public IAutoPlayer {
 public:
-    virtual std::optional<int> StopStatus() const = 0;
+    std::optional<int> StopStatus() const override = 0;
 };
 
 // Null when the options ask for no simulated player.

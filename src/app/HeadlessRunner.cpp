@@ -27,7 +27,13 @@ int RunHeadless(const CommandLine& options, IAutoPlayer* player) {
             FrameStepper stepper(HouseAdsSdk::Shared(), options, false);
             double now = 0.0;
             for (long long frame = 0; frame < *frames; ++frame) {
-                if (player) player->BeforeFrame(world, now);
+                if (player) {
+                    player->BeforeFrame(world, now);
+                    if (const std::optional<int> stop = player->StopStatus()) {
+                        status = *stop;
+                        break;
+                    }
+                }
                 stepper.Frame(world, options.dt);
                 now += options.dt;
             }

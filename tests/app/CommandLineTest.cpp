@@ -2,6 +2,8 @@
 // that can be counted, and the flags the ads and the wall clock read.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,3 +111,26 @@ TEST(CommandLine, AHeadlessRunTooLongToCountIsStatusTwoInOneLine) {
     }
 }
 }  // namespace
+
+namespace {
+// A player that gives up before the second frame.
+class GivingUpPlayer : public IAutoPlayer {
+public:
+    void BeforeFrame(World&, double) override { ++frames; }
+    std::optional<int> StopStatus() const override {
+        return frames > 1 ? std::optional(2) : std::nullopt;
+    }
+    int frames = 0;
+};
+}  // namespace
+
+TEST(CommandLine, AHeadlessRunEndsAtOnceWithTheStatusOfAPlayerThatGaveUp) {
+    const std::string prefs = testing::TempDir() + "/giving-up-prefs.db";
+    std::remove(prefs.c_str());
+    const ParseResult parsed = ParseCommandLine(Split("--headless --scene Demo --seconds 5 --prefs " + prefs));
+    ASSERT_EQ(parsed.error, "");
+    GivingUpPlayer player;
+    EXPECT_EQ(RunHeadless(parsed.options, &player), 2);
+    EXPECT_EQ(player.frames, 2);
+    std::remove(prefs.c_str());
+}
