@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/EpicGame.h"
 #include "rewards/RewardedVideoController.h"
 
 void CoinsPaidLabel::Follow() {
@@ -9,7 +10,9 @@ void CoinsPaidLabel::Follow() {
     const GameObject* panel = endPanel.Get();
     if (!controller || !panel) return;
     if (!panel->activeInHierarchy()) {
-        balanceBefore = controller->currency;
+        // Taken while no game runs, so that coins paid tap by tap during the game count too.
+        const EpicGame* game = EpicGame::Instance.Get();
+        if (!game || !game->isStart) balanceBefore = controller->currency;
         shown = false;
         return;
     }

@@ -18,13 +18,15 @@
 #include "scenes/RunGameTime.h"
 #include "scenes/SceneCheck.h"
 #include "scenes/SceneServices.h"
+#include "scenes/SheepDuelScene.h"
 
 namespace {
 constexpr int backdrop = 0;
 constexpr int content = 10;
 constexpr int dialogDepth = 900;  // below the loading overlay only
 
-// A mini-game's tile: its picture and name on a card; the whole card loads the mini-game.
+// A mini-game's tile: a wide card with its picture on the left and its name on the right; the
+// whole card loads the mini-game.
 struct Tile {
     std::string name;
     std::string caption;
@@ -38,12 +40,16 @@ void BuildTile(const UiBuilder& lobby, const Tile& tile, Box box) {
     card.AddComponent<LoadLevelOnClickAsync>().levelName = tile.scene;
     AddClickSound(card);
     const UiBuilder inside = lobby.Under(card);
-    inside.Picture(tile.name + "Picture", tile.picture, {0.0f, 40.0f, box.width - 70.0f, box.height - 150.0f},
-                   1);
-    inside.Picture(tile.name + "Face", tile.face, {box.width * 0.5f - 95.0f, 10.0f, 150.0f, 150.0f}, 2);
+    const float pictureHeight = box.height - 50.0f;
+    const Box picture{-box.width * 0.5f + 25.0f + pictureHeight * 0.8f, 0.0f, pictureHeight * 1.6f, pictureHeight};
+    inside.Picture(tile.name + "Picture", tile.picture, picture, 1);
+    inside.Picture(tile.name + "Face", tile.face,
+                   {picture.x + picture.width * 0.5f - 50.0f, picture.y - pictureHeight * 0.5f + 55.0f, 110.0f, 110.0f},
+                   2);
+    const float captionLeft = picture.x + picture.width * 0.5f;
     inside.Label(tile.name + "Caption", tile.caption,
-                 {0.0f, -box.height * 0.5f + 55.0f, box.width - 60.0f, 0.0f}, 2,
-                 {.fontSize = 44, .color = lobby.colors().accent});
+                 {(captionLeft + box.width * 0.5f) * 0.5f, 0.0f, box.width * 0.5f - captionLeft - 20.0f, 0.0f}, 2,
+                 {.fontSize = 36, .color = lobby.colors().accent});
 }
 
 // A timed gift on its button: the coin fills round as the wait runs down, the timer below counts
@@ -144,13 +150,14 @@ void BuildLobbyScene(World& world) {
     BuildCoinBalance(front, rewards);
     front.Label("LobbyHeading", "CHOOSE A GAME", {0.0f, 290.0f, 600.0f, 0.0f}, 0,
                 {.fontSize = 46, .color = palette::white});
+    // One line per mini-game.
     BuildTile(front,
-              {lobby_names::armWrestlingTile,
-               "ARM WRESTLING",
-               {"location_thumb_0"},
-               {"portrait_0"},
+              {lobby_names::armWrestlingTile, "ARM\nWRESTLING", {"location_thumb_0"}, {"portrait_0"},
                ArmWrestlingSceneName},
-              {0.0f, 20.0f, 600.0f, 440.0f});
+              {0.0f, 135.0f, 600.0f, 220.0f});
+    BuildTile(front,
+              {lobby_names::sheepDuelTile, "SHEEP\nDUEL", {"location_thumb_1"}, {"sheep0_idle0"}, SheepDuelSceneName},
+              {0.0f, -100.0f, 600.0f, 220.0f});
     // Above the banner's strip: the lowest edge at -640 + 120 + 20. A free gift every hour, a
     // bigger one for a video every four hours.
     BuildGift(front, 0, {"FREE COINS", TypeOfReward::Free, 3600.0f}, {-150.0f, -380.0f, 270.0f, 220.0f});

@@ -10,6 +10,7 @@ inline constexpr const char* LobbySceneName = "Lobby";
 // The object names a player, the simulated player and the tests look for.
 namespace lobby_names {
 inline constexpr const char* armWrestlingTile = "ArmWrestlingTile";
+inline constexpr const char* sheepDuelTile = "SheepDuelTile";
 inline constexpr const char* coinBalance = "LobbyCoinBalanceLabel";
 inline constexpr const char* giftPrefix = "Gift_";  // + 0 (free), 1 (video); its itemIndex
 inline constexpr const char* noAds = "NoAdsButton";

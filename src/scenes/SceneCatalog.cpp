@@ -3,6 +3,7 @@
 #include "scenes/ArmWrestlingScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LobbyScene.h"
+#include "scenes/SheepDuelScene.h"
 
 void RegisterAllScenes() {
     static bool registered = false;
@@ -11,9 +12,11 @@ void RegisterAllScenes() {
     RegisterLobbyScene();
     RegisterDemoScene();
     RegisterArmWrestlingScene();
+    RegisterSheepDuelScene();
 }
 
 const std::vector<std::string>& GameSceneNames() {
-    static const std::vector<std::string> names{LobbySceneName, DemoSceneName, ArmWrestlingSceneName};
+    static const std::vector<std::string> names{LobbySceneName, DemoSceneName, ArmWrestlingSceneName,
+                                                 SheepDuelSceneName};
     return names;
 }

@@ -1,6 +1,7 @@
 // The sheep tap duel's pictures: six sheep, each with idle, run and punch flip-book frames (facing
 // right; the right-hand sheep is drawn mirrored), two locations, the power bars, and the particle
 // pictures for dust, stars and confetti (white, so the particles' colours tint them).
+#include <iterator>
 #include <string>
 
 #include "Canvas.h"
@@ -25,6 +26,8 @@ const SheepLook kSheep[] = {
     {Hex(0xF4F1EA), Hex(0x2E2A2B), Accessory::None},  {Hex(0x3A3437), Hex(0x8C8488), Accessory::Headband},
     {Hex(0xF7A8C8), Hex(0xFFF4F0), Accessory::Bow},   {Hex(0x8FD3F4), Hex(0xFFF8EC), Accessory::Shades},
     {Hex(0xF2C230), Hex(0x6B4A2E), Accessory::Crown}, {Hex(0xA57BE0), Hex(0xD9D4D6), Accessory::Horns},
+    {Hex(0x7CCB5B), Hex(0x2E2A2B), Accessory::Shades}, {Hex(0xF28A3A), Hex(0xFFF4F0), Accessory::Headband},
+    {Hex(0xE04848), Hex(0x2E2A2B), Accessory::Crown}, {Hex(0x3FB6A8), Hex(0xFFF8EC), Accessory::Bow},
 };
 
 // Where the parts of the sheep sit in one frame: the body's centre, the head's centre and the
@@ -230,7 +233,7 @@ void QueueSheepSprites(Jobs& jobs, AssetWriter& out) {
         jobs.Add([&out, location] {
             out.Sprite("sheep_location" + std::to_string(location), Location(location));
         });
-    for (int sheep = 0; sheep < 6; ++sheep) {
+    for (int sheep = 0; sheep < static_cast<int>(std::size(kSheep)); ++sheep) {
         QueueFlipBook(jobs, out, sheep, "idle", kIdleFrames, IdlePose);
         QueueFlipBook(jobs, out, sheep, "run", kRunFrames, RunPose);
         QueueFlipBook(jobs, out, sheep, "punch", kPunchFrames, PunchPose);
