@@ -13,11 +13,18 @@ ConsoleOutput::ConsoleOutput(std::FILE* logStream, bool traceUi) : tracing(trace
             std::printf("[ui] %s: %s\n", Debug::Printable(label.gameObject().name).c_str(),
                         Debug::Printable(text).c_str());
         });
+        previousPlayObserver = AudioSource::SetPlayObserver([](const AudioSource& source, const AudioClip& clip) {
+            std::printf("[sound] %s: %s\n", Debug::Printable(source.gameObject().name).c_str(),
+                        Debug::Printable(clip.name()).c_str());
+        });
     }
 }
 
 ConsoleOutput::~ConsoleOutput() {
     std::fflush(stdout);
-    if (tracing) UILabel::SetTextObserver(std::move(previousObserver));
+    if (tracing) {
+        UILabel::SetTextObserver(std::move(previousObserver));
+        AudioSource::SetPlayObserver(std::move(previousPlayObserver));
+    }
     Debug::SetSink(std::move(previousSink));
 }

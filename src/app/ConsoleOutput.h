@@ -1,10 +1,12 @@
 #pragma once
 // Where a run's text goes while it lives: every log line as "[info] …" to the given stream and,
-// with --trace-ui, every change of a label's text as "[ui] OBJECT-NAME: TEXT" to standard output.
+// with --trace-ui, every change of a label's text as "[ui] OBJECT-NAME: TEXT" and every sound
+// started as "[sound] OBJECT-NAME: CLIP" to standard output.
 // What was there before comes back when it ends.
 #include <cstdio>
 
 #include "platform/Debug.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/UILabel.h"
 
 class ConsoleOutput {
@@ -18,4 +20,5 @@ private:
     bool tracing;
     Debug::Sink previousSink;
     UILabel::TextObserver previousObserver;
+    AudioSource::PlayObserver previousPlayObserver;
 };

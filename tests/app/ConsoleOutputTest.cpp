@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/World.h"
+#include "platform/audio/AudioSource.h"
 
 namespace {
 std::string ReadAll(std::FILE* file) {
@@ -20,6 +22,8 @@ TEST(ConsoleOutput, WritesLogLinesAndLabelChangesThenRestoresWhatWasThere) {
     LogCapture outer;
     World world;
     UILabel& label = world.CreateGameObject("ScoreLabel").AddComponent<UILabel>();
+    AudioSource& source = world.CreateGameObject("RewardController").AddComponent<AudioSource>();
+    const auto deny = std::make_shared<AudioClip>("wah", 0.5f);
     std::FILE* log = std::tmpfile();
     ASSERT_NE(log, nullptr);
     testing::internal::CaptureStdout();
@@ -27,14 +31,16 @@ TEST(ConsoleOutput, WritesLogLinesAndLabelChangesThenRestoresWhatWasThere) {
         const ConsoleOutput console(log, true);
         Debug::LogWarning("careful");
         label.SetText("12");
+        source.PlayOneShot(deny);
     }
     const std::string traced = testing::internal::GetCapturedStdout();
     EXPECT_EQ(ReadAll(log), "[warning] careful\n");
-    EXPECT_EQ(traced, "[ui] ScoreLabel: 12\n");
+    EXPECT_EQ(traced, "[ui] ScoreLabel: 12\n[sound] RewardController: wah\n");
     std::fclose(log);
 
     Debug::Log("after");
     label.SetText("13");  // no tracer any more: nothing is printed, nothing crashes
+    source.PlayOneShot(deny);
     ASSERT_EQ(outer.lines.size(), 1u);
     EXPECT_EQ(outer.lines[0].text, "after");
 }

@@ -10,11 +10,25 @@ std::uint64_t AudioSource::NextVoiceId() {
     return ++next;
 }
 
+namespace {
+AudioSource::PlayObserver& Observer() {
+    static AudioSource::PlayObserver observer;
+    return observer;
+}
+}  // namespace
+
+AudioSource::PlayObserver AudioSource::SetPlayObserver(PlayObserver observer) {
+    PlayObserver previous = std::move(Observer());
+    Observer() = std::move(observer);
+    return previous;
+}
+
 void AudioSource::Play() {
     if (!clip) return;
     playing = true;
     mainPosition = 0.0;
     mainId = NextVoiceId();
+    if (Observer()) Observer()(*this, *clip);
 }
 
 void AudioSource::Stop() {
@@ -26,6 +40,7 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (!oneShot) return;
     oneShots.push_back({NextVoiceId(), oneShot, 0.0, volumeScale});
+    if (Observer()) Observer()(*this, *oneShot);
 }
 
 std::vector<AudioVoice> AudioSource::Voices() const {

@@ -3,6 +3,7 @@
 // its own volume, pitch and mute flag. Its playing state follows real time, as sound does while
 // the game is paused; a frontend mixes what `Voices()` lists.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -38,6 +39,11 @@ public:
     double time() const { return mainPosition; }
 
     std::vector<AudioVoice> Voices() const;
+
+    // Told of every playback started (Play and PlayOneShot), so that a run can trace what it
+    // heard; returns the observer it replaces.
+    using PlayObserver = std::function<void(const AudioSource&, const AudioClip&)>;
+    static PlayObserver SetPlayObserver(PlayObserver observer);
     void Update() override;
     void OnDisable() override;
 
