@@ -18,7 +18,10 @@ std::map<std::string, World::SceneBuilder>& SceneRegistry() {
 }
 }  // namespace
 
-World::World() { AliveWorlds().push_back(this); }
+World::World() {
+    AliveWorlds().push_back(this);
+    current = this;
+}
 
 World::~World() {
     // Tear down as a scene unload would, so that every OnDestroy runs while the world still exists.
@@ -32,9 +35,8 @@ World::~World() {
         DestroyMarked();
     }
     std::erase(AliveWorlds(), this);
+    current = AliveWorlds().empty() ? nullptr : AliveWorlds().back();
 }
-
-World* World::Current() { return AliveWorlds().empty() ? nullptr : AliveWorlds().back(); }
 
 // ---- frame -------------------------------------------------------------------------------------
 
@@ -228,17 +230,18 @@ void World::Destroy(Object* object, float delay) {
     markedForDestroy.push_back(object->Id());
     if (object->IsGameObject()) {
         // The whole subtree reads as absent at once; its memory goes at the end of the frame.
-        std::vector<GameObject*> stack{static_cast<GameObject*>(object)};
-        while (!stack.empty()) {
-            GameObject* go = stack.back();
-            stack.pop_back();
-            go->MarkDestroyed();
-            for (auto& c : go->components) c->MarkDestroyed();
-            for (GameObject* child : go->childObjects) stack.push_back(child);
-        }
+        MarkTreeDestroyed(*static_cast<GameObject*>(object));
     } else {
         static_cast<Component*>(object)->MarkDestroyed();
     }
+}
+
+// Recursive rather than with a stack of its own: spawned trees are shallow, and a destroy then
+// allocates nothing.
+void World::MarkTreeDestroyed(GameObject& object) {
+    object.MarkDestroyed();
+    for (auto& c : object.components) c->MarkDestroyed();
+    for (GameObject* child : object.childObjects) MarkTreeDestroyed(*child);
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {

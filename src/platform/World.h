@@ -51,7 +51,7 @@ public:
     World& operator=(const World&) = delete;
 
     // The world that the static facades (Time, Input, SceneManager, ...) act on: the newest alive.
-    static World* Current();
+    static World* Current() { return current; }
 
     void Step(float realDeltaTime);
     Clock clock;
@@ -114,6 +114,9 @@ public:
     Scheduler& scheduler() { return schedule; }
 
 private:
+    // The newest alive world, kept beside the list of them: the facades ask for it many times a frame.
+    static inline World* current = nullptr;
+
     struct RunningRoutine {
         ObjectId owner;
         std::string name;
@@ -142,6 +145,7 @@ private:
     void ForEachRunning(const std::vector<Component*>& list, const char* callbackName, F&& call);
     void ResumeRoutines(bool endOfFrame);
     bool Resume(RunningRoutine& routine);
+    void MarkTreeDestroyed(GameObject& object);
     void DestroyMarked();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
