@@ -9,8 +9,6 @@
 #include "platform/ui/UIKeyBinding.h"
 #include "scenes/ArmWrestlingParts.h"
 #include "scenes/BotPushSound.h"
-#include "scenes/DuelResultScore.h"
-#include "scenes/DuelResultSound.h"
 
 namespace {
 // Both push controls sit at their owner's right hand; the opponent's half of the panel is this
@@ -48,17 +46,6 @@ void BuildPushControls(const UiBuilder& panel, ArmControll& duel) {
     duel.secondPlayerBtn = &second;
 }
 
-void PresentResult(ShellParts& parts, ArmControll& duel) {
-    GameObject& panel = *parts.endPanel;
-    auto& score = panel.AddComponent<DuelResultScore>();
-    score.duel = &duel;
-    score.record = &parts.record;
-    auto& fanfare = panel.AddComponent<DuelResultSound>();
-    fanfare.game = &parts.game;
-    fanfare.duel = &duel;
-    fanfare.win = MakeClip("win", 1.2f);
-    fanfare.lose = MakeClip("lose", 1.2f);
-}
 }  // namespace
 
 void BuildArmWrestlingControls(ShellParts& parts, ArmControll& duel) {
@@ -69,5 +56,5 @@ void BuildArmWrestlingControls(ShellParts& parts, ArmControll& duel) {
     botPushes.push = MakeClip("push_enemy", 0.12f);
     duel.scoreText = parts.scoreLabel;
     parts.scoreLabel->SetText(std::to_string(duel.score));
-    PresentResult(parts, duel);
+    PresentDuelResult(parts, duel);
 }

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "duels/Duel.h"
 #include "game/BestScore.h"
 #include "menu/EpicSelect.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/RewardedVideoController.h"
+#include "scenes/DuelResultScore.h"
+#include "scenes/DuelResultSound.h"
 #include "scenes/EconomyParts.h"
 #include "scenes/QuietLabels.h"
 #include "scenes/SceneServices.h"
@@ -91,4 +94,16 @@ PlayPlan ShellPlayPlan(const std::string& firstPlayerTaps, const std::string& se
     plan.gameOverPanel = shell_names::endGamePanel;
     plan.playAgain = shell_names::playAgain;
     return plan;
+}
+
+void PresentDuelResult(ShellParts& parts, Duel& duel) {
+    GameObject& panel = *parts.endPanel;
+    auto& score = panel.AddComponent<DuelResultScore>();
+    score.duel = &duel;
+    score.record = &parts.record;
+    auto& fanfare = panel.AddComponent<DuelResultSound>();
+    fanfare.game = &parts.game;
+    fanfare.duel = &duel;
+    fanfare.win = MakeClip("win", 1.2f);
+    fanfare.lose = MakeClip("lose", 1.2f);
 }

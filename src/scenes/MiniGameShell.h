@@ -16,6 +16,7 @@
 #include "scenes/UiBuilder.h"
 
 class BestScore;
+class Duel;
 class EpicSelect;
 class LockItem;
 class MyButton;
@@ -118,6 +119,10 @@ public:
 };
 
 void BuildMiniGameScene(World& world, const MiniGameSetup& setup, MiniGameContent& content);
+
+// The end-of-game panel tells a duel's result: its score beside the record, and the win or lose
+// tune, both heard from the duel's own notifications.
+void PresentDuelResult(ShellParts& parts, Duel& duel);
 
 // The plan of a shell scene: its menus as the shell builds them, and what each player taps.
 PlayPlan ShellPlayPlan(const std::string& firstPlayerTaps, const std::string& secondPlayerTaps);

@@ -11,8 +11,6 @@
 #include "menu/MyButton.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UIKeyBinding.h"
-#include "scenes/DuelResultScore.h"
-#include "scenes/DuelResultSound.h"
 #include "scenes/SheepDuelConfetti.h"
 #include "scenes/SheepDuelImpact.h"
 #include "scenes/SheepDuelOpening.h"
@@ -59,16 +57,8 @@ void BuildHalves(const UiBuilder& panel, SheepControl& duel) {
 }
 
 void PresentOutcome(ShellParts& parts, SheepControl& duel, GameObject& confetti) {
-    GameObject& panel = *parts.endPanel;
-    auto& score = panel.AddComponent<DuelResultScore>();
-    score.duel = &duel;
-    score.record = &parts.record;
-    auto& fanfare = panel.AddComponent<DuelResultSound>();
-    fanfare.game = &parts.game;
-    fanfare.duel = &duel;
-    fanfare.win = MakeClip("win", 1.2f);
-    fanfare.lose = MakeClip("lose", 1.2f);
-    panel.AddComponent<SheepDuelConfetti>().confetti = &confetti;
+    PresentDuelResult(parts, duel);
+    parts.endPanel->AddComponent<SheepDuelConfetti>().confetti = &confetti;
 }
 }  // namespace
 
