@@ -3,12 +3,11 @@
 // Event: raising calls the list as it was when the raise began, in subscription order, and skips
 // handlers whose owner has been destroyed meanwhile; unsubscribing removes the most recent
 // subscription of that owner and member. Owners are components or scene objects, held by Ref.
-#include <array>
-#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <vector>
 
+#include "platform/HandlerKey.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
 
@@ -18,7 +17,7 @@ public:
     template <class T>
     void Subscribe(T* owner, void (T::*method)(const Arg&)) {
         static_assert(std::is_base_of_v<Object, T>, "handlers belong to components or scene objects");
-        handlers.push_back({static_cast<const Object*>(owner)->Id(), Key(method),
+        handlers.push_back({static_cast<const Object*>(owner)->Id(), HandlerKeyOf(method),
                             [ref = Ref<T>(owner), method](const Arg& arg) {
                                 if (T* self = ref.Get()) (self->*method)(arg);
                             }});
@@ -27,7 +26,7 @@ public:
     template <class T>
     void Unsubscribe(T* owner, void (T::*method)(const Arg&)) {
         const ObjectId id = static_cast<const Object*>(owner)->Id();
-        const HandlerKey key = Key(method);
+        const HandlerKey key = HandlerKeyOf(method);
         for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
             if (it->owner == id && it->key == key) {
                 handlers.erase(std::next(it).base());
@@ -44,20 +43,12 @@ public:
     int Count() const { return static_cast<int>(handlers.size()); }
 
 private:
-    using HandlerKey = std::array<unsigned char, 16>;
     struct Handler {
         ObjectId owner;
         HandlerKey key;
         std::function<void(const Arg&)> call;
     };
 
-    template <class P>
-    static HandlerKey Key(P pointer) {
-        static_assert(sizeof(P) <= sizeof(HandlerKey));
-        HandlerKey key{};
-        std::memcpy(key.data(), &pointer, sizeof(P));
-        return key;
-    }
 
     std::vector<Handler> handlers;
 };

@@ -4,12 +4,11 @@
 // list as it was when the raise began and skips handlers whose owner has been destroyed meanwhile.
 // Copying an event copies the list of that moment. A handler of a scene object or component
 // holds it by Ref, so that an event copied into a clone calls the clone's part of it.
-#include <array>
-#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <vector>
 
+#include "platform/HandlerKey.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
 
@@ -20,24 +19,24 @@ public:
     template <class T>
     void Subscribe(T* owner, void (T::*method)()) {
         if constexpr (std::is_base_of_v<Object, T>) {
-            handlers.push_back({Ref<Object>(owner), nullptr, Key(method), [ref = Ref<T>(owner), method] {
+            handlers.push_back({Ref<Object>(owner), nullptr, HandlerKeyOf(method), [ref = Ref<T>(owner), method] {
                                     if (T* self = ref.Get()) (self->*method)();
                                 }});
         } else {
-            handlers.push_back({{}, owner, Key(method), [owner, method] { (owner->*method)(); }});
+            handlers.push_back({{}, owner, HandlerKeyOf(method), [owner, method] { (owner->*method)(); }});
         }
     }
-    void Subscribe(void (*function)()) { handlers.push_back({{}, nullptr, Key(function), function}); }
+    void Subscribe(void (*function)()) { handlers.push_back({{}, nullptr, HandlerKeyOf(function), function}); }
 
     template <class T>
     void Unsubscribe(T* owner, void (T::*method)()) {
         if constexpr (std::is_base_of_v<Object, T>) {
-            RemoveLast(owner ? static_cast<const Object*>(owner)->Id() : ObjectId{}, nullptr, Key(method));
+            RemoveLast(owner ? static_cast<const Object*>(owner)->Id() : ObjectId{}, nullptr, HandlerKeyOf(method));
         } else {
-            RemoveLast({}, owner, Key(method));
+            RemoveLast({}, owner, HandlerKeyOf(method));
         }
     }
-    void Unsubscribe(void (*function)()) { RemoveLast({}, nullptr, Key(function)); }
+    void Unsubscribe(void (*function)()) { RemoveLast({}, nullptr, HandlerKeyOf(function)); }
 
     void Raise() const;
     // The list of this moment, as a callback; an empty event gives an empty callback.
@@ -48,7 +47,6 @@ public:
     void Clear() { handlers.clear(); }
 
 private:
-    using HandlerKey = std::array<unsigned char, 16>;
     struct Handler {
         Ref<Object> owner;         // scene objects and components: tells a destroyed owner
         const void* ownerAddress;  // other owners
@@ -56,13 +54,6 @@ private:
         std::function<void()> call;
     };
 
-    template <class P>
-    static HandlerKey Key(P pointer) {
-        static_assert(sizeof(P) <= sizeof(HandlerKey));
-        HandlerKey key{};
-        std::memcpy(key.data(), &pointer, sizeof(P));
-        return key;
-    }
     void RemoveLast(ObjectId owner, const void* ownerAddress, const HandlerKey& key);
 
     std::vector<Handler> handlers;
