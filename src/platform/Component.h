@@ -3,7 +3,8 @@
 // Awake (once, when its object is first active), OnEnable, then Start once before its first
 // FixedUpdate or Update; every frame FixedUpdate (per physics step), Update and LateUpdate while it
 // is enabled and its object active; OnDisable when that ends; OnDestroy when it is destroyed.
-// UI presses and clicks on its object arrive as OnPress and OnClick.
+// UI presses and clicks on its object arrive as OnPress and OnClick; physics contacts as
+// OnTriggerEnter, OnTriggerExit and OnCollisionEnter.
 #include <cstdint>
 #include <string>
 #include <functional>
@@ -19,6 +20,8 @@
 class GameObject;
 class Transform;
 class World;
+class Collider;
+struct Collision;
 
 // Which per-frame callbacks a component type overrides, known when it is added, so that each
 // frame walks only the components that have something to do.
@@ -39,6 +42,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnPress(bool /*pressed*/) {}
     virtual void OnClick() {}
+    // Physics contacts, delivered in the fixed step after the physics world moved.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnDestroy() {}
 
     GameObject& gameObject() const { return *owner; }

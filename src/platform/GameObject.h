@@ -23,6 +23,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    int layer = 0;  // 0 to 31: what 3D cameras draw and ray casts meet, by mask
     bool CompareTag(const std::string& value) const { return tag == value; }
 
     Transform& transform() { return ownTransform; }

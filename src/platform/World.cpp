@@ -180,6 +180,7 @@ void World::CopyTree(const GameObject& original, GameObject* parent, std::vector
     made.push_back(&copy);
     scope.Map(original.Id(), copy.Id());
     copy.tag = original.tag;
+    copy.layer = original.layer;
     copy.transform().SetLocalPosition(original.transform().localPosition());
     copy.transform().SetLocalRotation(original.transform().localRotation());
     copy.transform().SetLocalScale(original.transform().localScale());

@@ -57,6 +57,11 @@ public:
     Clock clock;
     InputState input;
     IPhysicsWorld* physics = nullptr;
+    // Hands the physics world to this world: it lives until every object is gone.
+    void AdoptPhysics(std::unique_ptr<IPhysicsWorld> value) {
+        ownedPhysics = std::move(value);
+        physics = ownedPhysics.get();
+    }
     bool screenNeverSleeps = false;
     float sceneLoadSeconds = 0.25f;  // real time an asynchronous load takes
 
@@ -171,4 +176,5 @@ private:
     bool building = false;
     bool inFrame = false;  // inside Step, where unloading a scene must wait for the next frame
     double fixedAccumulator = 0.0;
+    std::unique_ptr<IPhysicsWorld> ownedPhysics;  // destroyed after the objects (declared last)
 };

@@ -1,0 +1,34 @@
+#pragma once
+// A body moved by the physics world in its fixed steps. Forces added between two steps act during
+// the next one: Force and Acceleration are pushes over the step (force x step time; Acceleration
+// ignores the mass), Impulse and VelocityChange are immediate changes (VelocityChange ignores the
+// mass). "Relative" forms take the vector in the body's own axes. The body's colliders are those on
+// its object and its children.
+#include <glm/glm.hpp>
+
+#include "platform/Component.h"
+
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+class Rigidbody : public Component {
+public:
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    bool useGravity = true;
+    bool isKinematic = false;  // moved by its transform only, pushes others
+
+    glm::vec3 velocity() const;
+    void SetVelocity(const glm::vec3& value);
+    glm::vec3 angularVelocity() const;
+    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+    void AddRelativeTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void* physicsHandle = nullptr;  // the engine's body, null while not taking part
+};
