@@ -100,6 +100,7 @@ public:
         } else {
             tappers.emplace_back(1, options.autoplayRate.value_or(1.0f));
         }
+        playRate = options.autoplayRate.value_or(1.0f);
     }
 
     void BeforeFrame(World& world, double realTime) override {
@@ -115,6 +116,7 @@ public:
                 !plan ? none : (i == 0 ? plan->firstPlayerTaps : plan->secondPlayerTaps);
             tappers[i].Frame(world, control, realTime, touches);
         }
+        if (plan && plan->playFrame) plan->playFrame(world, playRate, touches);
         world.input.SetTouches(touches);
     }
 
@@ -208,6 +210,7 @@ private:
 
     bool twoPlayers;
     int gamesWanted;
+    float playRate = 1.0f;
     int gamesPlayed = 0;
     bool inGameOver = false;
     std::optional<std::array<int, 2>> wantedChoice;

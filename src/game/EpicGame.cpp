@@ -10,6 +10,7 @@
 #include "game/NumberText.h"
 #include "game/SceneRules.h"
 #include "menu/EpicSelect.h"
+#include "rewards/RewardedVideoController.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -304,10 +305,10 @@ void EpicGame::ChengeCameraState() {
 
 // ---- game over ---------------------------------------------------------------------------------
 
-void EpicGame::GameOver(bool whoWin) {
-    if (UILabel* label = check.Need(playerWon, "playerWon")) {
-        label->SetText(whoWin ? "Second Player Won!" : "First Player Won!");
-    }
+void EpicGame::GameOver(bool whoWin) { GameOverWithText(whoWin ? "Second Player Won!" : "First Player Won!"); }
+
+void EpicGame::GameOverWithText(const std::string& resultText) {
+    if (UILabel* label = check.Need(playerWon, "playerWon")) label->SetText(resultText);
     isStart = false;
     if (GameObject* car = carDummy.Get()) car->SetActive(false);
     SaveRecordsByTypeGame();
@@ -356,8 +357,14 @@ void EpicGame::AddCurrencyByType() {
 }
 
 void EpicGame::PayCoins(int amount) {
-    // The reward controller does not exist yet; this is the one place that will call it.
-    Debug::LogWarning(fmt::format("EpicGame: no reward controller in this scene; {} coins not paid", amount));
+    // A scene without a reward controller (a test stage) still plays; the line says why the balance
+    // did not move.
+    RewardedVideoController* rewards = RewardedVideoController::Instance.Get();
+    if (!rewards) {
+        Debug::LogWarning(fmt::format("EpicGame: no reward controller in this scene; {} coins not paid", amount));
+        return;
+    }
+    rewards->AddCurrency(amount, -1);
 }
 
 // ---- scene rules -------------------------------------------------------------------------------

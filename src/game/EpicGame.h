@@ -17,6 +17,7 @@
 #include "platform/ui/UISprite.h"
 
 class ArmControll;
+class EnemiesSpamer;
 class BestScore;
 class SceneContents;
 class SceneReport;
@@ -70,7 +71,7 @@ public:
 
     // Set by the controller.
     Ref<ArmControll> AC;
-    // ES, the shooting gallery's spawner, joins here once the shooting gallery exists.
+    Ref<EnemiesSpamer> ES;
     Ref<GameObject> place;
     Ref<GameObject> nextCheckpoint;
     int nextCheckpointIndex = 0;
@@ -85,6 +86,9 @@ public:
     void Open(const std::vector<int>& indexScopePlace, bool twoPlayers);
     void OpenTwoPlayers(const std::vector<int>& indexScopePlace);
     void GameOver(bool whoWin);
+    // The end of a game that has a result rather than a winner (a score, a time): the same steps,
+    // with `resultText` on the winner's label.
+    void GameOverWithText(const std::string& resultText);
     void IncraseCountPickUpItems(int coins);
     void IncraseFuelCount();
     void IncraseFuelValue();

@@ -5,8 +5,13 @@
 // play and how it plays on. A scene that only leads to another (the lobby) names the control that
 // does so, and the player goes on with the next scene's plan. Every control is named as its object
 // is, and a test builds each scene with a plan and finds every control the plan names.
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/Input.h"
+
+class World;
 
 struct ChoiceArrows {
     std::string previous;
@@ -32,6 +37,10 @@ struct PlayPlan {
     // The panel that shows once a game is over, and the control on it that plays another.
     std::string gameOverPanel;
     std::string playAgain;
+    // A game played by more than taps on a control (aiming, steering): called before every frame
+    // with the player's rate (actions per second, --autoplay's value); it may add touches and set
+    // the world's input axes and buttons. It runs whatever shows, so it looks at the game first.
+    std::function<void(World& world, float rate, std::vector<Touch>& touches)> playFrame;
 };
 
 void RegisterPlayPlan(const std::string& scene, PlayPlan plan);
