@@ -305,17 +305,21 @@ void EpicGame::ChengeCameraState() {
 
 // ---- game over ---------------------------------------------------------------------------------
 
-void EpicGame::GameOver(bool whoWin) { GameOverWithText(whoWin ? "Second Player Won!" : "First Player Won!"); }
+void EpicGame::GameOver(bool whoWin) {
+    EndGame(whoWin ? "Second Player Won!" : "First Player Won!", Where::current());
+}
 
-void EpicGame::GameOverWithText(const std::string& resultText) {
-    if (UILabel* label = check.Need(playerWon, "playerWon")) label->SetText(resultText);
+void EpicGame::GameOverWithText(const std::string& resultText) { EndGame(resultText, Where::current()); }
+
+void EpicGame::EndGame(const std::string& resultText, FieldCheck::Where where) {
+    if (UILabel* label = check.Need(playerWon, "playerWon", where)) label->SetText(resultText);
     isStart = false;
     if (GameObject* car = carDummy.Get()) car->SetActive(false);
     SaveRecordsByTypeGame();
     if (EpicSelect* menu = EpicSelect::Instance.Get()) {
         menu->ShowEndGame();
     } else {
-        check.Error(Place() + ": the scene has no EpicSelect to show the end-of-game panel");
+        check.Error(Place(where) + ": the scene has no EpicSelect to show the end-of-game panel");
     }
     Time::SetTimeScale(0.0f);
 }

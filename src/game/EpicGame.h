@@ -115,6 +115,7 @@ private:
     using Where = FieldCheck::Where;
 
     void Countdown();
+    void EndGame(const std::string& resultText, Where where);
     // The helpers below report on behalf of the operation that called them (`where`).
     void EndCountdown(Where where = Where::current());
     void UpdateFuelValue(Where where = Where::current());
