@@ -1,6 +1,8 @@
 #include "scenes/LobbyScene.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ads/AdsManager.h"
 #include "menu/LoadLevelOnClickAsync.h"
@@ -25,8 +27,7 @@ constexpr int backdrop = 0;
 constexpr int content = 10;
 constexpr int dialogDepth = 900;  // below the loading overlay only
 
-// A mini-game's tile: a wide card with its picture on the left and its name on the right; the
-// whole card loads the mini-game.
+// A mini-game's tile: a card with its picture above its name; the whole card loads the mini-game.
 struct Tile {
     std::string name;
     std::string caption;
@@ -40,16 +41,55 @@ void BuildTile(const UiBuilder& lobby, const Tile& tile, Box box) {
     card.AddComponent<LoadLevelOnClickAsync>().levelName = tile.scene;
     AddClickSound(card);
     const UiBuilder inside = lobby.Under(card);
-    const float pictureHeight = box.height - 50.0f;
-    const Box picture{-box.width * 0.5f + 25.0f + pictureHeight * 0.8f, 0.0f, pictureHeight * 1.6f, pictureHeight};
+    const float captionHeight = 44.0f;
+    const float pictureHeight = box.height - captionHeight - 30.0f;
+    const Box picture{0.0f, box.height * 0.5f - 12.0f - pictureHeight * 0.5f, box.width - 24.0f, pictureHeight};
     inside.Picture(tile.name + "Picture", tile.picture, picture, 1);
-    inside.Picture(tile.name + "Face", tile.face,
-                   {picture.x + picture.width * 0.5f - 50.0f, picture.y - pictureHeight * 0.5f + 55.0f, 110.0f, 110.0f},
-                   2);
-    const float captionLeft = picture.x + picture.width * 0.5f;
+    if (tile.face) {
+        const float faceSize = pictureHeight * 0.75f;
+        inside.Picture(tile.name + "Face", tile.face,
+                       {picture.x + picture.width * 0.5f - faceSize * 0.5f - 6.0f,
+                        picture.y - pictureHeight * 0.5f + faceSize * 0.5f + 4.0f, faceSize, faceSize},
+                       2);
+    }
     inside.Label(tile.name + "Caption", tile.caption,
-                 {(captionLeft + box.width * 0.5f) * 0.5f, 0.0f, box.width * 0.5f - captionLeft - 20.0f, 0.0f}, 2,
-                 {.fontSize = 36, .color = lobby.colors().accent});
+                 {0.0f, -box.height * 0.5f + 10.0f + captionHeight * 0.5f, box.width - 20.0f, 0.0f}, 2,
+                 {.fontSize = 26, .color = lobby.colors().accent});
+}
+
+// Every mini-game, in the order the lobby shows them; a game whose scene is not in this build
+// shows no tile.
+const std::vector<Tile>& Tiles() {
+    static const std::vector<Tile> tiles{
+        {lobby_names::armWrestlingTile, "ARM WRESTLING", {"location_thumb_0"}, {"portrait_0"}, ArmWrestlingSceneName},
+        {lobby_names::sheepDuelTile, "SHEEP DUEL", {"location_thumb_1"}, {"sheep0_idle0"}, SheepDuelSceneName},
+        {lobby_names::shootingGalleryTile, "SHOOTING GALLERY", {"gallery_thumb"}, {}, "ShootingGallery"},
+        {lobby_names::sniperRangeTile, "SNIPER RANGE", {"sniper_thumb"}, {}, "SniperRange"},
+        {lobby_names::collectRunTile, "COLLECT RUN", {"collect_run_thumb"}, {}, "CollectRun"},
+        {lobby_names::fuelRunTile, "FUEL RUN", {"fuel_run_thumb"}, {}, "FuelRun"},
+        {lobby_names::checkpointRaceTile, "CHECKPOINT RACE", {"checkpoint_race_thumb"}, {}, "CheckpointRace"},
+    };
+    return tiles;
+}
+
+// Two columns between the heading and the gifts, rows as tall as the games leave room for.
+void BuildTiles(const UiBuilder& lobby) {
+    std::vector<const Tile*> shown;
+    for (const Tile& tile : Tiles()) {
+        if (World::IsSceneRegistered(tile.scene)) shown.push_back(&tile);
+    }
+    constexpr float top = 330.0f;
+    constexpr float bottom = -250.0f;
+    constexpr float gap = 16.0f;
+    constexpr float width = 300.0f;
+    const int rows = std::max(1, static_cast<int>((shown.size() + 1) / 2));
+    const float height = std::min(250.0f, (top - bottom - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int row = static_cast<int>(i / 2);
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (width + gap) * 0.5f;
+        const float y = top - height * 0.5f - static_cast<float>(row) * (height + gap);
+        BuildTile(lobby, *shown[i], {x, y, width, height});
+    }
 }
 
 // A timed gift on its button: the coin fills round as the wait runs down, the timer below counts
@@ -146,18 +186,11 @@ void BuildLobbyScene(World& world) {
     const UiBuilder lobby = ui.Under(root);
     lobby.Tint("LobbyBackdrop", lobby.colors().backdrop, fullScreen);
     const UiBuilder front = lobby.AtDepth(content);
-    front.Picture("LobbyLogo", {"logo"}, {0.0f, 455.0f, 560.0f, 205.0f});
+    front.Picture("LobbyLogo", {"logo"}, {0.0f, 480.0f, 440.0f, 160.0f});
     BuildCoinBalance(front, rewards);
-    front.Label("LobbyHeading", "CHOOSE A GAME", {0.0f, 290.0f, 600.0f, 0.0f}, 0,
-                {.fontSize = 46, .color = palette::white});
-    // One line per mini-game.
-    BuildTile(front,
-              {lobby_names::armWrestlingTile, "ARM\nWRESTLING", {"location_thumb_0"}, {"portrait_0"},
-               ArmWrestlingSceneName},
-              {0.0f, 135.0f, 600.0f, 220.0f});
-    BuildTile(front,
-              {lobby_names::sheepDuelTile, "SHEEP\nDUEL", {"location_thumb_1"}, {"sheep0_idle0"}, SheepDuelSceneName},
-              {0.0f, -100.0f, 600.0f, 220.0f});
+    front.Label("LobbyHeading", "CHOOSE A GAME", {0.0f, 365.0f, 600.0f, 0.0f}, 0,
+                {.fontSize = 40, .color = palette::white});
+    BuildTiles(front);
     // Above the banner's strip: the lowest edge at -640 + 120 + 20. A free gift every hour, a
     // bigger one for a video every four hours.
     BuildGift(front, 0, {"FREE COINS", TypeOfReward::Free, 3600.0f}, {-150.0f, -380.0f, 270.0f, 220.0f});

@@ -11,6 +11,11 @@ inline constexpr const char* LobbySceneName = "Lobby";
 namespace lobby_names {
 inline constexpr const char* armWrestlingTile = "ArmWrestlingTile";
 inline constexpr const char* sheepDuelTile = "SheepDuelTile";
+inline constexpr const char* shootingGalleryTile = "ShootingGalleryTile";
+inline constexpr const char* sniperRangeTile = "SniperRangeTile";
+inline constexpr const char* collectRunTile = "CollectRunTile";
+inline constexpr const char* fuelRunTile = "FuelRunTile";
+inline constexpr const char* checkpointRaceTile = "CheckpointRaceTile";
 inline constexpr const char* coinBalance = "LobbyCoinBalanceLabel";
 inline constexpr const char* giftPrefix = "Gift_";  // + 0 (free), 1 (video); its itemIndex
 inline constexpr const char* noAds = "NoAdsButton";
