@@ -98,6 +98,9 @@ int DesktopApp::Start() {
         return 1;
     }
     sdlStarted = true;
+    // Controllers are optional: without them the keyboard and the screen still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "pocket-duels: game controllers unavailable: %s\n", SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     std::string error;
     gameWindow = GameWindow::Open(windowOptions, error);

@@ -1,6 +1,10 @@
 #include "app/InputMapper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+
+#include "platform/Debug.h"
 
 namespace {
 struct KeyPair {
@@ -19,6 +23,7 @@ constexpr KeyPair kNamedKeys[] = {
     {SDLK_UP, KeyCode::UpArrow},
     {SDLK_DOWN, KeyCode::DownArrow},
     {SDLK_F11, KeyCode::F11},
+    {SDLK_LCTRL, KeyCode::LeftControl},
 };
 }  // namespace
 
@@ -45,6 +50,29 @@ int InputMapper::MouseButtonFromSdl(Uint8 button) {
         default:
             return -1;
     }
+}
+
+std::optional<GamepadButton> InputMapper::GamepadButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return GamepadButton::Y;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::pair<GamepadAxis, float>> InputMapper::GamepadAxisFromSdl(Uint8 axis, Sint16 value) {
+    // SDL's range is one step longer below 0; its y grows towards the player.
+    const float v = std::max(static_cast<float>(value) / 32767.0f, -1.0f);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) return std::pair{GamepadAxis::LeftX, v};
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) return std::pair{GamepadAxis::LeftY, -v};
+    return std::nullopt;
 }
 
 void InputMapper::SetWindowSize(int width, int height) {
@@ -76,6 +104,13 @@ void InputMapper::Handle(const SDL_Event& event, InputState& input) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            HandleController(event, input);
             break;
         default:
             break;
@@ -127,6 +162,36 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& event, InputState& input) {
     }
 }
 
+void InputMapper::HandleController(const SDL_Event& event, InputState& input) {
+    // Events made up by a test or a script come without SDL's controller support running.
+    const bool opened = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            // `which` is a device index here; the controller's events carry its instance id.
+            if (opened && !SDL_GameControllerOpen(event.cdevice.which))
+                Debug::LogWarning(fmt::format("game controller {} cannot be opened: {}", event.cdevice.which,
+                                              SDL_GetError()));
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = opened ? SDL_GameControllerFromInstanceID(event.cdevice.which) : nullptr)
+                SDL_GameControllerClose(pad);
+            if (pads.erase(event.cdevice.which) > 0) input.ReleaseGamepad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (const auto axis = GamepadAxisFromSdl(event.caxis.axis, event.caxis.value)) {
+                pads.insert(event.caxis.which);
+                input.SetGamepadAxis(event.caxis.which, axis->first, axis->second);
+            }
+            break;
+        default:
+            if (const auto button = GamepadButtonFromSdl(event.cbutton.button)) {
+                pads.insert(event.cbutton.which);
+                input.SetGamepadButton(event.cbutton.which, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
+    }
+}
+
 std::vector<Touch> InputMapper::TakeTouches() {
     std::vector<Touch> current;
     for (auto it = fingers.begin(); it != fingers.end();) {
@@ -147,6 +212,9 @@ void InputMapper::ReleaseAll(InputState& input) {
     for (int button : heldButtons) input.SetMouseButton(button, false);
     heldButtons.clear();
     for (Finger& finger : fingers) finger.lifted = true;
+    // Controllers report nothing to an unfocused window, so their releases would be lost as well.
+    for (SDL_JoystickID pad : pads) input.ReleaseGamepad(pad);
+    pads.clear();
 }
 
 InputMapper::Finger* InputMapper::FindFinger(SDL_FingerID sdlId) {

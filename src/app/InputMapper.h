@@ -1,10 +1,14 @@
 #pragma once
 // Turns SDL's mouse, finger and keyboard events into the game's input state. The mouse acts as
 // one finger (mouse button 0); every finger on a touch screen is a touch of its own, so that two
-// players can press at once. Presses that land in the letterbox bars are ignored.
+// players can press at once. Presses that land in the letterbox bars are ignored. Game controllers
+// are opened as they are plugged in (SDL closes them at shutdown); their left stick and face
+// buttons feed the named inputs and the tilt.
 #include <SDL.h>
 
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/Letterbox.h"
@@ -24,6 +28,9 @@ public:
 
     static KeyCode KeyFromSdl(SDL_Keycode key);
     static int MouseButtonFromSdl(Uint8 button);  // -1 for buttons the game does not know
+    static std::optional<GamepadButton> GamepadButtonFromSdl(Uint8 button);
+    // Stick positions with y turned forward; nothing for the axes the game does not use.
+    static std::optional<std::pair<GamepadAxis, float>> GamepadAxisFromSdl(Uint8 axis, Sint16 value);
 
 private:
     struct Finger {
@@ -36,6 +43,7 @@ private:
     void HandleMouseButton(const SDL_MouseButtonEvent& event, InputState& input);
     void HandleFinger(const SDL_TouchFingerEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event, InputState& input);
+    void HandleController(const SDL_Event& event, InputState& input);
     Finger* FindFinger(SDL_FingerID sdlId);
     int FreeFingerId() const;
 
@@ -45,4 +53,5 @@ private:
     std::vector<Finger> fingers;
     std::set<int> heldButtons;
     std::set<KeyCode> heldKeys;
+    std::set<SDL_JoystickID> pads;  // controllers that have reported since they were plugged in
 };

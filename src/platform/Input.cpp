@@ -1,6 +1,8 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/World.h"
 
@@ -11,15 +13,48 @@ void Switch(std::set<K>& held, std::set<K>& pressed, std::set<K>& released, cons
     if (down && held.insert(key).second) pressed.insert(key);
     if (!down && held.erase(key) > 0) released.insert(key);
 }
-}  // namespace
 
-void InputState::SetButton(const std::string& name, bool down) { Switch(buttons, buttonsDown, buttonsUp, name, down); }
+// What each key stands for: a held key holds the button of that name and gives its axis the value.
+struct KeyBinding {
+    KeyCode key;
+    const char* name;
+    float value;
+};
+constexpr KeyBinding kKeyBindings[] = {
+    {KeyCode::LeftControl, "Fire1", 1.0f}, {KeyCode::F, "Fire1", 1.0f},
+    {KeyCode::R, "Reload", 1.0f},          {KeyCode::Space, "Jump", 1.0f},
+    {KeyCode::A, "Horizontal", -1.0f},     {KeyCode::D, "Horizontal", 1.0f},
+    {KeyCode::LeftArrow, "Horizontal", -1.0f}, {KeyCode::RightArrow, "Horizontal", 1.0f},
+    {KeyCode::W, "Vertical", 1.0f},        {KeyCode::S, "Vertical", -1.0f},
+    {KeyCode::UpArrow, "Vertical", 1.0f},  {KeyCode::DownArrow, "Vertical", -1.0f},
+};
 
-void InputState::SetKey(KeyCode key, bool down) { Switch(keys, keysDown, keysUp, key, down); }
+struct PadBinding {
+    GamepadButton button;
+    const char* name;
+};
+constexpr PadBinding kPadBindings[] = {
+    {GamepadButton::A, "Jump"},
+    {GamepadButton::X, "Fire1"},
+    {GamepadButton::B, "Reload"},
+};
 
-void InputState::SetMouseButton(int button, bool down) { Switch(mouse, mouseDown, mouseUp, button, down); }
+// A stick at rest never reads exactly 0; past the dead zone the value starts again from 0, so
+// that a slight push moves slightly.
+constexpr float kStickDeadZone = 0.2f;
+float OutsideDeadZone(float value) {
+    const float size = std::min(std::abs(value), 1.0f);
+    if (size <= kStickDeadZone) return 0.0f;
+    return std::copysign((size - kStickDeadZone) / (1.0f - kStickDeadZone), value);
+}
 
-namespace {
+std::string KeySource(KeyCode key) { return "key " + std::to_string(static_cast<int>(key)); }
+std::string PadSource(int pad, const char* part) { return "pad " + std::to_string(pad) + " " + part; }
+const char* ButtonPart(GamepadButton button) {
+    static const char* const names[] = {"A", "B", "X", "Y"};
+    return names[static_cast<int>(button)];
+}
+
 bool IsDown(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
 
 const Touch* FindFinger(const std::vector<Touch>& touches, int fingerId) {
@@ -28,21 +63,139 @@ const Touch* FindFinger(const std::vector<Touch>& touches, int fingerId) {
 }
 }  // namespace
 
+// ---- named virtual inputs ----------------------------------------------------------------------
+
+void InputState::HoldButton(const std::string& name, const std::string& source, bool held) {
+    auto it = buttonHolders.find(name);
+    if (held) {
+        if (it == buttonHolders.end()) {
+            buttonHolders[name].insert(source);
+            buttonsDown.insert(name);
+        } else {
+            it->second.insert(source);
+        }
+    } else if (it != buttonHolders.end() && it->second.erase(source) > 0 && it->second.empty()) {
+        buttonHolders.erase(it);
+        buttonsUp.insert(name);
+    }
+}
+
+void InputState::SetAxisPart(const std::string& name, const std::string& source, float value) {
+    if (value != 0.0f) {
+        axisParts[name][source] = value;
+        return;
+    }
+    auto it = axisParts.find(name);
+    if (it == axisParts.end()) return;
+    it->second.erase(source);
+    if (it->second.empty()) axisParts.erase(it);
+}
+
+float InputState::Axis(const std::string& name) const {
+    auto it = axisParts.find(name);
+    if (it == axisParts.end()) return 0.0f;
+    float sum = 0.0f;
+    for (const auto& [source, value] : it->second) sum += value;
+    return std::clamp(sum, -1.0f, 1.0f);
+}
+
+void InputState::HoldInput(const std::string& name, const std::string& source, bool held, float value) {
+    HoldButton(name, source, held);
+    SetAxisPart(name, source, held ? value : 0.0f);
+}
+
+void InputState::SetKey(KeyCode key, bool down) {
+    Switch(keys, keysDown, keysUp, key, down);
+    for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.key == key) HoldInput(binding.name, KeySource(key), down, binding.value);
+    }
+}
+
+void InputState::SetGamepadButton(int pad, GamepadButton button, bool down) {
+    for (const PadBinding& binding : kPadBindings) {
+        if (binding.button == button) HoldInput(binding.name, PadSource(pad, ButtonPart(button)), down);
+    }
+}
+
+void InputState::SetGamepadAxis(int pad, GamepadAxis axis, float value) {
+    const float v = OutsideDeadZone(value);
+    glm::vec2& stick = sticks[pad];
+    const bool x = axis == GamepadAxis::LeftX;
+    (x ? stick.x : stick.y) = v;
+    if (stick == glm::vec2(0.0f)) sticks.erase(pad);
+    SetAxisPart(x ? "Horizontal" : "Vertical", PadSource(pad, x ? "LeftX" : "LeftY"), v);
+}
+
+void InputState::ReleaseGamepad(int pad) {
+    for (const PadBinding& binding : kPadBindings) SetGamepadButton(pad, binding.button, false);
+    SetGamepadAxis(pad, GamepadAxis::LeftX, 0.0f);
+    SetGamepadAxis(pad, GamepadAxis::LeftY, 0.0f);
+}
+
+// ---- tilt --------------------------------------------------------------------------------------
+
+glm::vec2 InputState::StickTilt() const {
+    glm::vec2 sum{0.0f};
+    for (const auto& [pad, stick] : sticks) sum += stick;
+    return sum;
+}
+
+glm::vec2 InputState::ArrowTilt() const {
+    auto held = [&](KeyCode key) { return Key(key) ? 1.0f : 0.0f; };
+    return {held(KeyCode::RightArrow) - held(KeyCode::LeftArrow), held(KeyCode::UpArrow) - held(KeyCode::DownArrow)};
+}
+
+glm::vec3 InputState::Acceleration() const {
+    if (deviceAcceleration) return *deviceAcceleration;
+    glm::vec2 tilt = StickTilt();
+    if (tilt == glm::vec2(0.0f)) tilt = ArrowTilt();
+    tilt = glm::clamp(tilt, -1.0f, 1.0f);
+    // Gravity keeps its length: what the tilt takes from the flat reading's z.
+    return {tilt.x, tilt.y, -std::sqrt(std::max(0.0f, 1.0f - tilt.x * tilt.x - tilt.y * tilt.y))};
+}
+
+// ---- pointer and touches -----------------------------------------------------------------------
+
+void InputState::SetPointer(glm::vec2 position) {
+    pointer = position;
+    if (mouse.count(0)) TrackMouse();
+}
+
+void InputState::SetMouseButton(int button, bool down) {
+    Switch(mouse, mouseDown, mouseUp, button, down);
+    if (button == 0) TrackMouse();
+}
+
+void InputState::TrackMouse() {
+    std::vector<Touch> current;
+    if (mouse.count(0)) current.push_back({Touch::mouseFingerId, pointer});
+    Track(mouseTouches, current);
+}
+
+void InputState::SetTouches(const std::vector<Touch>& current) {
+    Track(touches, current);
+    // Touches move the pointer, unless the mouse is pressing: its press and release belong where
+    // the mouse is.
+    if (mouse.count(0) || mouseDown.count(0) || mouseUp.count(0)) return;
+    auto first = std::find_if(touches.begin(), touches.end(), IsDown);
+    if (first != touches.end()) pointer = first->position;
+}
+
 // A frontend may report fingers once per frame or after every event. Either way each edge is seen
 // for one whole frame: a finger that began keeps Began until the frame ends, one that moved keeps
 // Moved, and one lifted in the frame it began ends in the next frame. A finger lifted and put down
 // again within a frame is listed twice, ended before it begins.
-void InputState::SetTouches(const std::vector<Touch>& current) {
+void InputState::Track(std::vector<Touch>& list, const std::vector<Touch>& current) {
     std::vector<Touch> next;
     std::set<int> down;
-    for (const Touch& old : touches) {
+    for (const Touch& old : list) {
         if (IsDown(old)) down.insert(old.fingerId);
         next.push_back(IsDown(old) ? Follow(old, FindFinger(current, old.fingerId)) : old);
     }
     for (const Touch& t : current) {
         if (down.insert(t.fingerId).second) next.push_back({t.fingerId, t.position, TouchPhase::Began});
     }
-    touches = std::move(next);
+    list = std::move(next);
 }
 
 Touch InputState::Follow(const Touch& old, const Touch* now) {
@@ -60,6 +213,12 @@ Touch InputState::Follow(const Touch& old, const Touch* now) {
     return {old.fingerId, now->position, phase};
 }
 
+const Touch* InputState::TouchAt(int index) const {
+    if (index < 0 || index >= TouchCount()) return nullptr;
+    const auto i = static_cast<std::size_t>(index);
+    return i < touches.size() ? &touches[i] : &mouseTouches[i - touches.size()];
+}
+
 void InputState::EndFrame() {
     buttonsDown.clear();
     buttonsUp.clear();
@@ -68,17 +227,16 @@ void InputState::EndFrame() {
     mouseDown.clear();
     mouseUp.clear();
     // Ended fingers are gone next frame; the others hold still until the frontend says otherwise.
-    std::erase_if(touches, [](const Touch& t) { return !IsDown(t); });
-    for (Touch& t : touches) {
-        t.phase = endingNextFrame.count(t.fingerId) ? TouchPhase::Ended : TouchPhase::Stationary;
+    for (std::vector<Touch>* list : {&touches, &mouseTouches}) {
+        std::erase_if(*list, [](const Touch& t) { return !IsDown(t); });
+        for (Touch& t : *list) {
+            t.phase = endingNextFrame.count(t.fingerId) ? TouchPhase::Ended : TouchPhase::Stationary;
+        }
     }
     endingNextFrame.clear();
 }
 
-float InputState::Axis(const std::string& name) const {
-    auto it = axes.find(name);
-    return it == axes.end() ? 0.0f : it->second;
-}
+// ---- what the game reads -----------------------------------------------------------------------
 
 namespace {
 const InputState* State() {
@@ -98,8 +256,9 @@ bool Input::GetMouseButton(int button) { return State() && State()->MouseButton(
 bool Input::GetMouseButtonDown(int button) { return State() && State()->MouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return State() && State()->MouseButtonUp(button); }
 glm::vec2 Input::mousePosition() { return State() ? State()->Pointer() : glm::vec2(0.0f); }
-int Input::touchCount() { return State() ? static_cast<int>(State()->Touches().size()) : 0; }
+glm::vec3 Input::acceleration() { return State() ? State()->Acceleration() : glm::vec3(0.0f, 0.0f, -1.0f); }
+int Input::touchCount() { return State() ? State()->TouchCount() : 0; }
 Touch Input::GetTouch(int index) {
-    if (!State() || index < 0 || index >= touchCount()) return {};
-    return State()->Touches()[static_cast<std::size_t>(index)];
+    const Touch* touch = State() ? State()->TouchAt(index) : nullptr;
+    return touch ? *touch : Touch{};
 }

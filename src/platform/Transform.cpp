@@ -45,6 +45,24 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    owner->SetParent(newParent ? &newParent->gameObject() : nullptr, worldPositionStays);
+}
+
+void Transform::KeepWorldPlacement(const glm::mat4& world, const glm::quat& worldRotation) {
+    Transform* p = parent();
+    const glm::mat4 parentMatrix = p ? p->localToWorldMatrix() : glm::mat4(1.0f);
+    // A parent scaled to nothing has no local values that reach the old place: keep them as they are.
+    if (std::abs(glm::determinant(parentMatrix)) < 1e-12f) return;
+    const glm::mat4 local = glm::inverse(parentMatrix) * world;
+    localPos = glm::vec3(local[3]);
+    SetRotation(worldRotation);
+    // Turned back by the new local rotation, the local matrix is a scale plus whatever shear a
+    // rotated child of a stretched parent had; the diagonal is the nearest scale.
+    const glm::mat3 rest = glm::transpose(glm::mat3_cast(localRot)) * glm::mat3(local);
+    localScl = {rest[0][0], rest[1][1], rest[2][2]};
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) *
                       glm::scale(glm::mat4(1.0f), localScl);
@@ -84,6 +102,10 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? rotation() * delta : delta));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }

@@ -6,6 +6,9 @@
 
 class GameObject;
 
+// The axes a move is measured along: the world's, or the object's own (turned with it).
+enum class Space { World, Self };
+
 glm::quat Euler(float x, float y, float z);
 glm::quat Euler(const glm::vec3& degrees);
 glm::vec3 ToEulerAngles(const glm::quat& rotation);
@@ -17,6 +20,8 @@ public:
 
     GameObject& gameObject() const { return *owner; }
     Transform* parent() const;
+    // Keeps the world position, rotation and, as far as the new parent's scale allows, the size.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
 
     const glm::vec3& localPosition() const { return localPos; }
     void SetLocalPosition(const glm::vec3& value) { localPos = value; }
@@ -42,12 +47,17 @@ public:
     glm::vec3 up() const { return TransformDirection({0, 1, 0}); }
     glm::vec3 right() const { return TransformDirection({1, 0, 0}); }
 
-    void Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
+    // In Self space the delta turns with the object's rotation; scale does not stretch it.
+    void Translate(const glm::vec3& delta, Space relativeTo = Space::World);
     // Turns about the object's own axes, like rotating by Euler(degrees) after the current rotation.
     void Rotate(const glm::vec3& degrees) { localRot = glm::normalize(localRot * Euler(degrees)); }
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
 private:
+    friend class GameObject;
+    // Local values that put the object back at `world` under its present parent.
+    void KeepWorldPlacement(const glm::mat4& world, const glm::quat& worldRotation);
+
     GameObject* owner;
     glm::vec3 localPos{0.0f};
     glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};

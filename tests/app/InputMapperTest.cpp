@@ -30,6 +30,23 @@ SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
     return e;
 }
 
+SDL_Event PadAxis(SDL_JoystickID pad, Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = pad;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+SDL_Event PadButton(Uint32 type, SDL_JoystickID pad, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.which = pad;
+    e.cbutton.button = button;
+    return e;
+}
+
 class InputMapperTest : public ::testing::Test {
 protected:
     // A wide window: the canvas fills the middle 450 points, bars of 275 on either side.
@@ -128,6 +145,57 @@ TEST_F(InputMapperTest, KeysGoDownOnceAndLosingTheFocusLetsGoOfThem) {
     EXPECT_FALSE(input.Key(KeyCode::L));
 }
 
+TEST_F(InputMapperTest, ControllerStickAndButtonsFeedTheNamedInputsAndTheTilt) {
+    struct Row {
+        Uint8 axis;
+        Sint16 value;
+        float horizontal, vertical;
+    };
+    const std::vector<Row> rows{
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, 1, 0},
+        {SDL_CONTROLLER_AXIS_LEFTX, -32768, -1, 0},
+        {SDL_CONTROLLER_AXIS_LEFTX, 3000, 0, 0},  // within the dead zone
+        {SDL_CONTROLLER_AXIS_LEFTY, -32768, 0, 1},  // pushed away from the player
+        {SDL_CONTROLLER_AXIS_LEFTY, 32767, 0, -1},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 32767, 0, -1},  // the right stick is not used
+    };
+    for (const Row& row : rows) {
+        mapper.Handle(PadAxis(4, row.axis, row.value), input);
+        EXPECT_FLOAT_EQ(input.Axis("Horizontal"), row.horizontal) << int(row.axis) << " " << row.value;
+        EXPECT_FLOAT_EQ(input.Axis("Vertical"), row.vertical) << int(row.axis) << " " << row.value;
+    }
+    EXPECT_FLOAT_EQ(input.Acceleration().y, -1.0f);
+    const std::vector<std::pair<Uint8, std::string>> buttons{
+        {SDL_CONTROLLER_BUTTON_A, "Jump"}, {SDL_CONTROLLER_BUTTON_X, "Fire1"}, {SDL_CONTROLLER_BUTTON_B, "Reload"}};
+    for (const auto& [button, name] : buttons) {
+        mapper.Handle(PadButton(SDL_CONTROLLERBUTTONDOWN, 4, button), input);
+        EXPECT_TRUE(input.ButtonDown(name)) << name;
+        mapper.Handle(PadButton(SDL_CONTROLLERBUTTONUP, 4, button), input);
+        EXPECT_TRUE(input.ButtonUp(name)) << name;
+        EXPECT_FALSE(input.Button(name)) << name;
+    }
+}
+
+TEST_F(InputMapperTest, UnpluggingAControllerOrLosingTheFocusLetsGoOfItsInputs) {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 4;
+    for (const SDL_Event& loss : {focus, removed}) {
+        mapper.Handle(PadButton(SDL_CONTROLLERBUTTONDOWN, 4, SDL_CONTROLLER_BUTTON_X), input);
+        mapper.Handle(PadAxis(4, SDL_CONTROLLER_AXIS_LEFTX, 32767), input);
+        mapper.Handle(PadButton(SDL_CONTROLLERBUTTONDOWN, 5, SDL_CONTROLLER_BUTTON_A), input);
+        mapper.Handle(loss, input);
+        EXPECT_FALSE(input.Button("Fire1"));
+        EXPECT_EQ(input.Axis("Horizontal"), 0.0f);
+        EXPECT_EQ(input.Acceleration(), glm::vec3(0, 0, -1));
+        EXPECT_EQ(input.Button("Jump"), loss.type == SDL_CONTROLLERDEVICEREMOVED) << "the other pad";
+        mapper.Handle(PadButton(SDL_CONTROLLERBUTTONUP, 5, SDL_CONTROLLER_BUTTON_A), input);
+    }
+}
+
 TEST(InputMapperKeys, SdlKeysMapToGameKeys) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
         {SDLK_a, KeyCode::A},
@@ -142,6 +210,7 @@ TEST(InputMapperKeys, SdlKeysMapToGameKeys) {
         {SDLK_UP, KeyCode::UpArrow},
         {SDLK_DOWN, KeyCode::DownArrow},
         {SDLK_F11, KeyCode::F11},
+        {SDLK_LCTRL, KeyCode::LeftControl},
         {SDLK_0, KeyCode::Alpha0},
         {SDLK_9, KeyCode::Alpha9},
         {SDLK_F1, KeyCode::None},

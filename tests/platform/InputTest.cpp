@@ -1,5 +1,6 @@
 // Input edges as game code reads them inside a frame: keys, buttons and mouse buttons go down and
-// up for one frame; touches begin, move, hold and end.
+// up for one frame; touches begin, move, hold and end; the held mouse is one touch, and touches
+// move the pointer.
 #include "platform/Input.h"
 
 #include "EngineTestSupport.h"
@@ -50,13 +51,13 @@ TEST_F(EngineInput, KeysButtonsAndMouseGoDownAndUpForOneFrame) {
         {[&] { input.SetButton("Fire1", true); }, "Fire1 down Fire1 held"},
         {[&] { input.SetButton("Fire1", true); }, "Fire1 held"},
         {[&] { input.SetButton("Fire1", false); }, "Fire1 up"},
-        {[&] { input.SetMouseButton(0, true); }, "mouse down mouse held"},
+        {[&] { input.SetMouseButton(0, true); }, "mouse down mouse held touch -1 Began at 0"},
         {[&] {
              input.SetMouseButton(0, false);
              input.SetKey(KeyCode::C, true);
              input.SetKey(KeyCode::C, false);
          },
-         "C down C up mouse up"},
+         "C down C up mouse up touch -1 Ended at 0"},
         {[] {}, ""},
     };
     for (const auto& [act, expected] : frames) {
@@ -124,6 +125,68 @@ TEST_F(EngineInput, TouchFedSeveralTimesInOneFrameKeepsItsEdges) {
         act();
         world.Step(0.02f);
         EXPECT_EQ(probe.seen.back(), expected) << "frame " << probe.seen.size();
+    }
+}
+
+TEST_F(EngineInput, HeldMouseIsOneTouchThatMovesWithThePointer) {
+    const std::vector<std::pair<std::function<void()>, std::string>> frames{
+        {[&] {
+             input.SetPointer({10, 5});
+             input.SetMouseButton(0, true);
+         },
+         "mouse down mouse held touch -1 Began at 10"},
+        {[] {}, "mouse held touch -1 Stationary at 10"},
+        {[&] {
+             input.SetPointer({30, 5});
+             input.SetPointer({40, 5});
+         },
+         "mouse held touch -1 Moved at 40"},
+        {[&] { input.SetTouches({{2, {90, 0}}}); }, "mouse held touch 2 Began at 90 touch -1 Stationary at 40"},
+        {[&] { input.SetPointer({45, 5}); }, "mouse held touch 2 Stationary at 90 touch -1 Moved at 45"},
+        {[&] {
+             input.SetTouches({});
+             input.SetMouseButton(0, false);
+         },
+         "mouse up touch 2 Ended at 90 touch -1 Ended at 45"},
+        {[&] { input.SetPointer({60, 5}); }, ""},  // hovering is no touch
+        {[&] {
+             input.SetMouseButton(0, true);
+             input.SetMouseButton(0, false);
+         },
+         "mouse down mouse up touch -1 Began at 60"},  // a click within a frame still touches
+        {[] {}, "touch -1 Ended at 60"},
+        {[] {}, ""},
+    };
+    for (const auto& [act, expected] : frames) {
+        act();
+        world.Step(0.02f);
+        EXPECT_EQ(probe.seen.back(), expected) << "frame " << probe.seen.size();
+    }
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(60, 5));
+}
+
+TEST_F(EngineInput, FirstFingerDownMovesThePointerUnlessTheMouseIsPressing) {
+    struct Row {
+        std::vector<Touch> fingers;
+        bool mousePressing;
+        glm::vec2 pointer;
+    };
+    const std::vector<Row> rows{
+        {{{1, {10, 20}}}, false, {10, 20}},
+        {{{1, {15, 25}}, {2, {70, 80}}}, false, {15, 25}},  // the first finger leads
+        {{{2, {75, 85}}}, false, {75, 85}},                  // it was lifted: the next one leads
+        {{}, false, {75, 85}},                               // all lifted: the pointer stays
+        {{{3, {5, 5}}}, true, {200, 300}},                   // the mouse presses where it is
+    };
+    input.SetPointer({200, 300});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].mousePressing) {
+            input.SetPointer({200, 300});
+            input.SetMouseButton(0, true);
+        }
+        input.SetTouches(rows[i].fingers);
+        world.Step(0.02f);
+        EXPECT_EQ(Input::mousePosition(), rows[i].pointer) << "row " << i;
     }
 }
 

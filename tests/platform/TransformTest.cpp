@@ -1,5 +1,6 @@
 // EngineTransforms: Euler angles in degrees read back normalised to [0, 360), turning in small steps,
-// parent and child in world space, and the half screen turned upside down.
+// parent and child in world space, the half screen turned upside down, moves along the object's
+// own axes, and re-parenting that keeps the local values or the world placement.
 #include "platform/Transform.h"
 
 #include <cmath>
@@ -142,6 +143,83 @@ TEST_F(EngineTransforms, ReparentingKeepsTheLocalValues) {
     EXPECT_EQ(b.parent(), &a);
     a.gameObject().SetParent(&b.gameObject());  // a cycle: refused
     EXPECT_EQ(a.parent(), nullptr);
+}
+
+TEST_F(EngineTransforms, TranslateInSelfSpaceMovesAlongTheObjectsOwnTurnedAxes) {
+    struct Row {
+        glm::vec3 parentEuler, ownEuler, delta, moved;
+    };
+    const std::vector<Row> rows{
+        {{0, 0, 0}, {0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // forward of a turned object
+        {{0, 0, 0}, {0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, 0, 0}, {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+        {{0, 90, 0}, {0, 90, 0}, {0, 0, 2}, {0, 0, -2}},  // the parent's turn counts as well
+        {{0, 0, 0}, {0, 0, 0}, {1, 2, 3}, {1, 2, 3}},
+    };
+    for (const Row& row : rows) {
+        Transform& parent = Make("parent");
+        parent.SetLocalScale({3, 3, 3});  // scale does not stretch the move
+        parent.SetLocalEulerAngles(row.parentEuler);
+        Transform& t = Make("t", &parent);
+        t.SetLocalEulerAngles(row.ownEuler);
+        t.SetPosition({5, 0, 0});
+        t.Translate(row.delta, Space::Self);
+        ExpectVec3Near(t.position(), glm::vec3(5, 0, 0) + row.moved, 1e-4f, "self");
+        t.Translate(row.delta);  // world space stays the default
+        ExpectVec3Near(t.position(), glm::vec3(5, 0, 0) + row.moved + row.delta, 1e-4f, "world");
+    }
+}
+
+TEST_F(EngineTransforms, ReparentingCanKeepTheWorldPlacementUnderATurnedScaledParent) {
+    Transform& parent = Make("parent");
+    parent.SetPosition({10, -2, 4});
+    parent.SetLocalEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    const std::vector<glm::vec3> turns{{0, 0, 0}, {0, 45, 0}, {30, 60, 10}};
+    for (const glm::vec3& turn : turns) {
+        const std::string what = "turned " + std::to_string(turn.y);
+        Transform& t = Make("t");
+        t.SetPosition({1, 2, 3});
+        t.SetEulerAngles(turn);
+        t.SetLocalScale({1, 3, 1});
+        const glm::quat rotation = t.rotation();
+        const glm::vec3 tip = t.TransformPoint({1, 1, 1});
+        t.SetParent(&parent);
+        EXPECT_EQ(t.parent(), &parent);
+        ExpectVec3Near(t.position(), {1, 2, 3}, 1e-4f, what);
+        EXPECT_NEAR(std::abs(glm::dot(t.rotation(), rotation)), 1.0f, 1e-5f) << what;
+        ExpectVec3Near(t.localScale(), {0.5f, 1.5f, 0.5f}, 1e-4f, what);
+        ExpectVec3Near(t.TransformPoint({1, 1, 1}), tip, 1e-4f, what);  // size kept: a uniform parent
+        t.SetParent(nullptr);
+        ExpectVec3Near(t.position(), {1, 2, 3}, 1e-4f, what + ", back at the root");
+        ExpectVec3Near(t.localScale(), {1, 3, 1}, 1e-4f, what + ", back at the root");
+    }
+}
+
+TEST_F(EngineTransforms, ReparentingUnderAStretchedParentKeepsPlaceAndTurnAndTheNearestSize) {
+    Transform& parent = Make("parent");
+    parent.SetPosition({0, 5, 0});
+    parent.SetLocalEulerAngles({0, 0, 30});
+    parent.SetLocalScale({2, 1, 4});
+    Transform& t = Make("t");
+    t.SetPosition({3, 0, 0});
+    t.SetEulerAngles({0, 0, 30});  // turned as the parent: the stretch lines up with its own axes
+    t.gameObject().SetParent(&parent.gameObject(), true);
+    ExpectVec3Near(t.position(), {3, 0, 0}, 1e-4f, "place");
+    EXPECT_NEAR(std::abs(t.localRotation().w), 1.0f, 1e-5f) << "turn";
+    ExpectVec3Near(t.localScale(), {0.5f, 1, 0.25f}, 1e-4f, "size");
+    t.SetEulerAngles({0, 0, 75});  // now the stretch shears it: the place and turn still hold
+    t.SetParent(&Make("other"));
+    t.SetParent(&parent);
+    ExpectVec3Near(t.position(), {3, 0, 0}, 1e-4f, "place, sheared");
+    ExpectVec3Near(t.eulerAngles(), {0, 0, 75}, kAngleTolerance, "turn, sheared");
+    // Under a parent squashed flat no local values reach the old place: they stay as they were.
+    Transform& flat = Make("flat");
+    flat.SetLocalScale({1, 0, 1});
+    const glm::vec3 local = t.localPosition();
+    t.SetParent(&flat);
+    ExpectVec3Near(t.localPosition(), local, 1e-6f, "flat parent");
+    EXPECT_FALSE(std::isnan(t.localScale().x));
 }
 
 }  // namespace

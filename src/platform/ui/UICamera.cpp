@@ -24,6 +24,7 @@ void UICamera::Update() {
     if (Input::GetMouseButtonUp(0)) Release(mouseFinger, Input::mousePosition());
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
+        if (touch.fingerId == Touch::mouseFingerId) continue;  // pressed and released above
         if (touch.phase == TouchPhase::Began) Press(touch.fingerId, touch.position);
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) Release(touch.fingerId, touch.position);
     }
