@@ -48,6 +48,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* target)
 void WorldRenderer::Draw(const World& world) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     Collect(world);
+    meshLayer.Draw(world);  // the 3D cameras lie under the 2D layer and the HUD
     spriteLayer.Draw(world, false);
     for (const Item& item : items) DrawItem(item);
     spriteLayer.Draw(world, true);

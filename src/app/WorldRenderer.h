@@ -1,13 +1,15 @@
 #pragma once
 // Draws what the scene holds into the canvas texture: every enabled widget on an active object,
 // at its world transform, in the order of its depth and then of creation. Pictures and text are
-// cached, so a frame in which nothing new appears does no loading and no font work.
+// cached, so a frame in which nothing new appears does no loading and no font work. The 3D
+// cameras draw first and the 2D world layer next, so the widgets lie over both.
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
 #include "app/FontCache.h"
+#include "app/MeshLayerDrawer.h"
 #include "app/QuadBatch.h"
 #include "app/ScaledCopies.h"
 #include "app/SpriteLayerDrawer.h"
@@ -33,11 +35,13 @@ public:
     void SetPixelsPerUnit(float value) {
         pixelsPerUnit = value;
         spriteLayer.SetPixelsPerUnit(value);
+        meshLayer.SetPixelsPerUnit(value);
     }
     void Draw(const World& world);
     std::size_t drawnLastFrame() const { return items.size(); }
     TextCache& texts() { return textCache; }
     TextureCache& pictures() { return pictureCache; }
+    MeshLayerDrawer& meshes() { return meshLayer; }
 
 private:
     struct Item {
@@ -67,6 +71,7 @@ private:
     TextureCache pictureCache;
     SpriteLayerDrawer spriteLayer{renderer, pictureCache};
     ScaledCopies scaledCopies;
+    MeshLayerDrawer meshLayer{renderer, pictureCache, scaledCopies};
     bool scalesOnProcessor = false;  // the software renderer: pictures are drawn from copies at size
     QuadBatch batch;
     float pixelsPerUnit = 1.0f;

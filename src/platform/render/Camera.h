@@ -39,4 +39,7 @@ public:
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ViewportToScreenPoint(const glm::vec3& viewportPoint) const;
+    glm::vec3 ScreenToViewportPoint(const glm::vec3& screenPoint) const;
+    // Half the width and height the view shows at `distance` in front of the camera, world units.
+    glm::vec2 HalfExtentAt(float distance) const;
 };

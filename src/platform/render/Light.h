@@ -8,7 +8,10 @@
 
 class Light : public Component {
 public:
+    static constexpr float kDefaultIntensity = 0.8f;
+    static constexpr float kDefaultAmbient = 0.35f;
+
     glm::vec3 color{1.0f};
-    float intensity = 0.8f;
-    float ambient = 0.35f;
+    float intensity = kDefaultIntensity;
+    float ambient = kDefaultAmbient;
 };

@@ -13,12 +13,16 @@ struct Mesh {
     std::vector<glm::vec4> colors;    // one per triangle
     bool twoSided = false;
 
+    // The outward normal (not unit length) of a triangle wound as above, in the engine's
+    // left-handed axes.
+    static glm::vec3 FaceNormal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
+
     // Shapes centred on the origin, in one colour.
     static std::shared_ptr<const Mesh> Box(const glm::vec3& size, const glm::vec4& color);
     static std::shared_ptr<const Mesh> Plane(const glm::vec2& size, const glm::vec4& color);  // xz, facing +y
     static std::shared_ptr<const Mesh> Cylinder(float radius, float height, int sides, const glm::vec4& color);
     static std::shared_ptr<const Mesh> Cone(float radius, float height, int sides, const glm::vec4& color);
     static std::shared_ptr<const Mesh> Sphere(float radius, int rings, int sectors, const glm::vec4& color);
-    // Several meshes with their own placement as one.
+    // Several meshes with their own placement as one. A mirroring placement keeps the fronts outside.
     static std::shared_ptr<const Mesh> Merge(const std::vector<std::pair<std::shared_ptr<const Mesh>, glm::mat4>>& parts);
 };
