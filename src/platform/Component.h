@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -100,6 +101,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // How to copy a component when its object is cloned; null for a type that cannot be copied.
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     template <class T>
     static std::function<void()> Bind(T* self, void (T::*method)()) {
@@ -125,11 +128,13 @@ private:
     void Run(void (Component::*callback)(), const char* callbackName);
 
     GameObject* owner = nullptr;
+    Cloner cloner = nullptr;
     std::uint8_t callbacks = kRunsUpdate | kRunsFixedUpdate | kRunsLateUpdate;
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;
     bool enableNotified = false;  // OnEnable was called and OnDisable not yet
+    bool startedRoutine = false;  // a routine was ever started: only then has a destroy any to stop
     // Places in the world's lists: all components, and those that run each per-frame callback.
     std::uint32_t componentIndex = kNotListed;
     std::uint32_t updaterIndex = kNotListed;

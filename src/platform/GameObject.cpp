@@ -8,11 +8,13 @@ GameObject::GameObject(World& world, std::string name) : name(std::move(name)), 
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
+void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
     Component& c = *component;
     c.owner = this;
+    c.cloner = cloner;
+    // Room for a few at once: most objects hold one to three components.
+    if (components.empty()) components.reserve(4);
     components.push_back(std::move(component));
-    cloners.push_back(std::move(cloner));
     home->OnComponentAdded(c);
 }
 
@@ -37,14 +39,17 @@ void GameObject::RefreshActive(bool parentActive) {
     if (!now && !isActiveInHierarchy) home->NotifyActiveChanged(*this, false);
 }
 
-void GameObject::SetParent(GameObject* newParent) {
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parentObject || newParent == this) return;
     for (GameObject* p = newParent; p; p = p->parentObject) {
         if (p == this) return;  // would make a cycle
     }
+    const glm::mat4 world = worldPositionStays ? ownTransform.localToWorldMatrix() : glm::mat4(1.0f);
+    const glm::quat worldRotation = ownTransform.rotation();
     if (parentObject) std::erase(parentObject->childObjects, this);
     parentObject = newParent;
     if (newParent) newParent->childObjects.push_back(this);
+    if (worldPositionStays) ownTransform.KeepWorldPlacement(world, worldRotation);
     RefreshActive(newParent ? newParent->isActiveInHierarchy : true);
 }
 

@@ -36,7 +36,9 @@ public:
 
     GameObject* parent() const { return parentObject; }
     const std::vector<GameObject*>& children() const { return childObjects; }
-    void SetParent(GameObject* newParent);
+    // By default the local values stay (the object moves with its new parent); with
+    // `worldPositionStays` it keeps its place, turn and size in the world.
+    void SetParent(GameObject* newParent, bool worldPositionStays = false);
     GameObject* FindChild(const std::string& childName) const;
 
     template <class T>
@@ -44,13 +46,13 @@ public:
         auto component = std::make_unique<T>();
         T& ref = *component;
         static_cast<Component&>(ref).callbacks = CallbacksOf<T>();
-        Cloner cloner;
+        Component::Cloner cloner = nullptr;
         if constexpr (std::is_copy_constructible_v<T>) {
             cloner = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
         }
-        Attach(std::move(component), std::move(cloner));
+        Attach(std::move(component), cloner);
         return ref;
     }
 
@@ -73,9 +75,7 @@ public:
 
 private:
     friend class World;
-    using Cloner = std::function<std::unique_ptr<Component>(const Component&)>;
-
-    void Attach(std::unique_ptr<Component> component, Cloner cloner);
+    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
     void RefreshActive(bool parentActive);
 
     World* home;
@@ -87,5 +87,4 @@ private:
     GameObject* parentObject = nullptr;
     std::vector<GameObject*> childObjects;
     std::vector<std::unique_ptr<Component>> components;
-    std::vector<Cloner> cloners;  // one per component: how to copy it when the object is cloned
 };

@@ -146,7 +146,7 @@ void World::NotifyActiveChanged(GameObject& object, bool active) {
         if (active) {
             WakeIfActive(c);
         } else {
-            StopRoutines(c.Id(), nullptr);
+            if (c.startedRoutine) StopRoutines(c.Id(), nullptr);
             if (c.enableNotified) {
                 c.enableNotified = false;
                 c.Run(&Component::OnDisable, "OnDisable");
@@ -188,13 +188,13 @@ void World::CopyTree(const GameObject& original, GameObject* parent, std::vector
     for (std::size_t i = 0; i < original.components.size(); ++i) {
         const Component& c = *original.components[i];
         if (!c.IsAlive()) continue;
-        if (!original.cloners[i]) {
+        if (!c.cloner) {
             Debug::LogError("Instantiate: a component of " + original.name + " cannot be copied; skipped");
             continue;
         }
-        std::unique_ptr<Component> component = original.cloners[i](c);
+        std::unique_ptr<Component> component = c.cloner(c);
         scope.Map(c.Id(), component->Id());
-        copy.Attach(std::move(component), original.cloners[i]);
+        copy.Attach(std::move(component), c.cloner);
     }
     for (GameObject* child : children) {
         if (child->IsAlive()) CopyTree(*child, &copy, made, scope);
@@ -301,7 +301,7 @@ void World::DestroyMarked() {
 }
 
 void World::ReleaseComponent(Component& c) {
-    StopRoutines(c.Id(), nullptr);
+    if (c.startedRoutine) StopRoutines(c.Id(), nullptr);
     schedule.CancelAll(c.Id());
     if (c.enableNotified) {
         c.enableNotified = false;
@@ -320,20 +320,33 @@ void World::DestroyComponentNow(Component& component) {
                            [&](const auto& c) { return c.get() == &component; });
     if (it == owner.components.end()) return;  // gone with its object already
     ReleaseComponent(component);
-    const auto index = it - owner.components.begin();
-    owner.cloners.erase(owner.cloners.begin() + index);
     owner.components.erase(it);
 }
 
 void World::DestroyNow(GameObject& object) {
     if (!objects.Holds(object)) return;
-    const std::vector<GameObject*> children = object.childObjects;
-    for (GameObject* child : children) DestroyNow(*child);
+    DestroyChildrenNow(object);
     // By index: an OnDestroy may add a component (which never wakes) to its dying object.
     for (std::size_t i = 0; i < object.components.size(); ++i) ReleaseComponent(*object.components[i]);
     if (object.parentObject) std::erase(object.parentObject->childObjects, &object);
     object.parentObject = nullptr;
     objects.Remove(object);  // frees it
+}
+
+void World::DestroyChildrenNow(GameObject& object) {
+    // The children as they are now (a dying child leaves the list); most objects have a few, so
+    // they are copied to the stack rather than to a new vector.
+    constexpr std::size_t kFew = 8;
+    const std::vector<GameObject*>& now = object.childObjects;
+    if (now.size() > kFew) {
+        const std::vector<GameObject*> children = now;
+        for (GameObject* child : children) DestroyNow(*child);
+        return;
+    }
+    GameObject* few[kFew];
+    const std::size_t count = now.size();
+    std::copy(now.begin(), now.end(), few);
+    for (std::size_t i = 0; i < count; ++i) DestroyNow(*few[i]);
 }
 
 void World::Compact() {
@@ -347,6 +360,7 @@ void World::Compact() {
 // ---- routines ----------------------------------------------------------------------------------
 
 void World::StartRoutine(Component& owner, const std::string& name, Routine routine) {
+    owner.startedRoutine = true;
     routines.push_back({owner.Id(), name, routine.Release()});
     Resume(routines.back());
 }

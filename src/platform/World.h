@@ -153,6 +153,7 @@ private:
     void MarkTreeDestroyed(GameObject& object);
     void DestroyMarked();
     void DestroyNow(GameObject& object);
+    void DestroyChildrenNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ReleaseComponent(Component& component);
     // Squeezes the lists; only where no walk over them is under way.

@@ -56,6 +56,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Update() {
+    if (!playing && oneShots.empty()) return;  // most sources are silent most frames
     const double step = static_cast<double>(Time::unscaledDeltaTime()) * std::max(pitch, 0.0f);
     if (playing && clip) {
         mainPosition += step;
