@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "audio/AudioPlayer.h"
 #include "game/EpicGame.h"
@@ -10,6 +12,24 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "rewards/RewardedVideoController.h"
+
+namespace {
+// Times the fast path below writes; anything longer goes through fmt.
+constexpr double kFastTextBelow = 1e7;
+
+// The text "{:.2f}" gives for a time of 0 or more, written by hand because the timer changes it
+// every frame and a formatting call cost more than the rest of the frame. The hundredths are exact
+// in double (a float times 100 needs at most 31 bits) and llrint rounds a tie to even, as fmt does.
+std::string TwoDecimals(long long hundredths) {
+    char text[24];
+    char* end = std::to_chars(text, text + 20, hundredths / 100).ptr;
+    const int fraction = static_cast<int>(hundredths % 100);
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + fraction / 10);
+    *end++ = static_cast<char>('0' + fraction % 10);
+    return std::string(text, end);
+}
+}  // namespace
 
 void SheepControl::Start() {
     EG = EpicGame::Instance;
@@ -88,9 +108,11 @@ void SheepControl::FillBar(const Ref<UISprite>& bar, const char* barName) {
 }
 
 void SheepControl::PayCoin() {
-    if (RewardedVideoController* rewards = check.Need(
-            RewardedVideoController::Instance, "SheepControl.TimeToFapF", "RewardedVideoController.Instance"))
-        rewards->AddCurrency(1, currentSheepNmb);
+    RewardedVideoController* rewards = check.Need(RewardedVideoController::Instance, "SheepControl.TimeToFapF",
+                                                  "RewardedVideoController.Instance");
+    if (!rewards) return;
+    rewards->AddCurrency(1, currentSheepNmb);
+    coinEarned.Raise();
 }
 
 // ---- every frame -------------------------------------------------------------------------------
@@ -113,12 +135,18 @@ void SheepControl::TapPhase() {
 
 // The last frame of the phase takes the time below 0; the player sees it run out at 0.00.
 void SheepControl::ShowTime() {
-    if (UILabel* label = check.Need(timerText, "SheepControl.Update", "timerText"))
-        label->SetText(fmt::format("{:.2f}", std::max(0.0f, roundTime)));
+    UILabel* label = check.Need(timerText, "SheepControl.Update", "timerText");
+    if (!label) return;
+    const double left = std::max(0.0, static_cast<double>(roundTime));
+    if (!(left < kFastTextBelow)) {
+        label->SetText(fmt::format("{:.2f}", left));
+        return;
+    }
+    label->SetText(TwoDecimals(std::llrint(left * 100.0)));
 }
 
 void SheepControl::Approach() {
-    if (roundTime > 0.0f || tapTime) return;
+    if (roundTime > 0.0f || tapTime || (arrivedF && arrivedS)) return;
     EpicGame* game = check.Need(EG, "SheepControl.Update", "EG");
     if (!game || !game->isStart) return;
     if (!running) {
@@ -156,6 +184,7 @@ void SheepControl::PlayPunch() {
     if (AudioPlayer* player =
             check.Need(AudioPlayer::Instance, "SheepControl.Update", "AudioPlayer.Instance"))
         player->PlaySound(punch);
+    punched.Raise();
 }
 
 void SheepControl::Arrived(bool leftSide) {
@@ -213,11 +242,11 @@ void SheepControl::EndGame() {
              : tapPowerF < tapPowerS ? SheepOutcome::SecondWon
                                      : SheepOutcome::Tie;
     if (EpicGame* game = check.Need(EG, "SheepControl.RoundOver", "EG")) {
-        game->GameOver(result == SheepOutcome::SecondWon);
-        // The controller knows only winners; a tie replaces its text with the duel's own.
+        // A tie has no winner for the controller to name: the panel shows the duel's own text.
         if (result == SheepOutcome::Tie) {
-            if (UILabel* label = check.Need(game->playerWon, "SheepControl.RoundOver", "EG.playerWon"))
-                label->SetText(tieText);
+            game->GameOverWithText(tieText);
+        } else {
+            game->GameOver(result == SheepOutcome::SecondWon);
         }
     }
     if (result == SheepOutcome::Tie) {

@@ -76,8 +76,11 @@ public:
     static constexpr float kMeetS = 7.25f;  // and the right-side one
 
     // Besides the duel's notifications (a counted tap is `pushed`, a winner `winnerDecided` with
-    // the winner's taps as its score), a tie, which has no winner to tell.
+    // the winner's taps as its score), a tie, which has no winner to tell, each coin paid for a
+    // counted tap of the one player, and the punch as it sounds.
     Event tied;
+    Event coinEarned;
+    Event punched;
 
     void Start() override;
     void Update() override;

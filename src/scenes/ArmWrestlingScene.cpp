@@ -4,6 +4,7 @@
 #include "scenes/ArmWrestlingCast.h"
 #include "scenes/ArmWrestlingParts.h"
 #include "scenes/ArmWrestlingTuning.h"
+#include "scenes/EndPanelConfetti.h"
 #include "scenes/SceneCheck.h"
 
 namespace {
@@ -58,7 +59,10 @@ public:
         duel->score = 0;
     }
     void BuildArena(ShellParts& parts) override { BuildArmWrestlingArena(parts, *duel); }
-    void BuildControls(ShellParts& parts) override { BuildArmWrestlingControls(parts, *duel); }
+    void BuildControls(ShellParts& parts) override {
+        BuildArmWrestlingControls(parts, *duel);
+        BuildEndPanelConfetti(parts);
+    }
 
 private:
     ArmControll* duel = nullptr;

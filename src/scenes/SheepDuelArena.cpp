@@ -1,7 +1,6 @@
 // The field seen side on: the world camera shows x 0 to 10.5, the location behind everything, the
 // player's (or first player's) sheep on the left facing right and the opponent's mirrored on the
-// right. The effects camera sees only the effects layer and draws over the UI, so the confetti
-// falls over the end-of-game panel.
+// right. The confetti over the end-of-game panel has a camera of its own, which this one leaves out.
 #include <fmt/format.h>
 
 #include <string>
@@ -13,15 +12,13 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/EndPanelConfetti.h"
 #include "scenes/SheepDuelParts.h"
 #include "scenes/SheepDuelScene.h"
 #include "scenes/SheepDuelTuning.h"
-#include "visual/ParticleNoTimeScale.h"
 
 namespace {
 using namespace sheep_duel_tuning;
-
-constexpr unsigned effectsMask = 1u << effectsLayer;
 
 GameObject& Place(World& world, const std::string& name, glm::vec2 at, GameObject* parent = nullptr) {
     GameObject& object = world.CreateGameObject(name, parent);
@@ -130,42 +127,14 @@ GameObject& BuildImpact(World& world) {
     return impact;
 }
 
-// Confetti falling from above the view on the effects layer, advanced by real time once game time
-// has stopped. Hidden until the end-of-game panel shows it; it starts playing when first shown.
-GameObject& BuildConfetti(World& world) {
-    GameObject& confetti = Place(world, sheep_duel_names::confetti, {cameraX, orthographicSize + 0.5f});
-    ParticleSystem& system = AddParticles(confetti, "particle_confetti", 0.35f);
-    confetti.GetComponent<ParticleSystemRenderer>()->layer = effectsLayer;
-    system.loop = true;
-    system.playOnAwake = true;
-    system.duration = 4.0f;
-    system.rateOverTime = 45.0f;
-    system.maxParticles = 400;
-    system.emitBox = {viewWidth * 0.5f, 0.2f};
-    system.directionDegrees = -90.0f;
-    system.spreadDegrees = 40.0f;
-    system.startSpeed = {2.0f, 4.0f};
-    system.gravityModifier = 0.08f;
-    system.startLifetime = {4.5f, 6.0f};
-    system.startRotation = {0.0f, 360.0f};
-    system.angularVelocity = {-270.0f, 270.0f};
-    system.startColors = {{0.95f, 0.26f, 0.32f, 1.0f}, {1.0f, 0.82f, 0.2f, 1.0f}, {0.3f, 0.78f, 0.4f, 1.0f},
-                          {0.28f, 0.56f, 0.95f, 1.0f}, {0.72f, 0.42f, 0.9f, 1.0f}};
-    confetti.AddComponent<ParticleNoTimeScale>();
-    confetti.SetActive(false);
-    return confetti;
-}
 }  // namespace
 
 SheepArena BuildSheepDuelArena(ShellParts& parts, SheepControl& duel) {
     World& world = parts.ui.world();
     Camera2D& view = BuildCamera(world, sheep_duel_names::worldCamera, 0);
-    view.cullingMask = ~effectsMask;
+    view.cullingMask = ~end_panel_confetti::layerMask;
     duel.cam = &view.gameObject();
-    Camera2D& effects = BuildCamera(world, sheep_duel_names::effectsCamera, 1);
-    effects.cullingMask = effectsMask;
-    effects.overUi = true;
     BuildLocations(parts, world);
     BuildSheepLists(world, duel);
-    return {.impact = &BuildImpact(world), .confetti = &BuildConfetti(world)};
+    return {.impact = &BuildImpact(world)};
 }

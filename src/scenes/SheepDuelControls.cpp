@@ -11,11 +11,12 @@
 #include "menu/MyButton.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UIKeyBinding.h"
-#include "scenes/SheepDuelConfetti.h"
+#include "scenes/EndPanelConfetti.h"
 #include "scenes/SheepDuelImpact.h"
 #include "scenes/SheepDuelOpening.h"
 #include "scenes/SheepDuelParts.h"
 #include "scenes/SheepDuelScene.h"
+#include "scenes/SheepDuelScore.h"
 
 namespace {
 using namespace sheep_duel_names;
@@ -56,9 +57,15 @@ void BuildHalves(const UiBuilder& panel, SheepControl& duel) {
     duel.secondPlayerBtn = &BuildTap(second, duel, tapSecondPlayer, &SheepControl::TimeToFapS, {KeyCode::L});
 }
 
-void PresentOutcome(ShellParts& parts, SheepControl& duel, GameObject& confetti) {
+void PresentScore(ShellParts& parts, SheepControl& duel) {
+    auto& score = parts.gamePanel->AddComponent<SheepDuelScore>();
+    score.duel = &duel;
+    score.label = parts.scoreLabel;
+}
+
+void PresentOutcome(ShellParts& parts, SheepControl& duel) {
     PresentDuelResult(parts, duel);
-    parts.endPanel->AddComponent<SheepDuelConfetti>().confetti = &confetti;
+    BuildEndPanelConfetti(parts);
 }
 }  // namespace
 
@@ -79,5 +86,6 @@ void BuildSheepDuelControls(ShellParts& parts, SheepControl& duel, const SheepAr
     auto& impact = arena.impact->AddComponent<SheepDuelImpact>();
     impact.duel = &duel;
     impact.burst = arena.impact->GetComponent<ParticleSystem>();
-    PresentOutcome(parts, duel, *arena.confetti);
+    PresentScore(parts, duel);
+    PresentOutcome(parts, duel);
 }

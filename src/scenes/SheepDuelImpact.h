@@ -1,6 +1,6 @@
 #pragma once
-// Sets off the punch's stars and dust once, when the left-side sheep reaches its meeting point:
-// the moment the duel plays its punch sound.
+// Sets off the punch's stars and dust once, when the duel tells its punch (the left-side sheep
+// reaching its meeting point). It hears the duel's `punched` while its object is active.
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/render/ParticleSystem.h"
@@ -12,10 +12,14 @@ public:
     Ref<SheepControl> duel;
     Ref<ParticleSystem> burst;  // its child systems go off with it
 
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool fired() const { return done; }
 
 private:
+    void Punched();
+
+    Ref<SheepControl> heard;  // the duel subscribed to
     bool done = false;
 };

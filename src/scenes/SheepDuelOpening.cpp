@@ -9,6 +9,7 @@
 #include "platform/Debug.h"
 
 void SheepDuelOpening::Update() {
+    if (begun) return;  // its work is done for this game; a new game is a new scene
     SheepControl* sheep = duel.Get();
     const EpicGame* controller = game.Get();
     const EpicSelect* choices = menu.Get();

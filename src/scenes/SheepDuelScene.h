@@ -15,9 +15,7 @@ inline constexpr const char* timer = "SheepTimerLabel";
 inline constexpr const char* firstBar = "SheepPowerBarFirst";
 inline constexpr const char* secondBar = "SheepPowerBarSecond";
 inline constexpr const char* worldCamera = "SheepCamera";
-inline constexpr const char* effectsCamera = "SheepEffectsCamera";
 inline constexpr const char* impact = "SheepImpact";
-inline constexpr const char* confetti = "SheepConfetti";
 }  // namespace sheep_duel_names
 
 // Builds the scene into a world as its loader would, without the load check.

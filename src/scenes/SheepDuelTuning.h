@@ -28,9 +28,6 @@ inline constexpr float runAcceleration = 6.0f;
 // Where the heads meet, a little above the sheep's middle.
 inline constexpr float impactY = sheepY + 0.4f;
 
-// The layer only the effects camera sees, over the UI.
-inline constexpr int effectsLayer = 3;
-
 inline constexpr std::array<const char*, 2> locations{"Meadow", "Sunset Farm"};
 // Ten, because the two-player lock search reads the shared "lockitem_" keys 1 to 10: every one of them
 // must name a sheep here.

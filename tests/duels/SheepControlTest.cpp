@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "duels/DuelListener.h"
 #include "duels/SheepControl.h"
@@ -21,7 +23,11 @@ public:
     std::vector<double> secondTapTimes;
     std::vector<DuelWinner> winners;
     int ties = 0;
+    int coins = 0;
+    int punches = 0;
     void HearTie() { ++ties; }
+    void HearCoin() { ++coins; }
+    void HearPunch() { ++punches; }
 
 protected:
     void OnPushed(const DuelPush& push) override {
@@ -58,6 +64,8 @@ protected:
         hearing = &Add<Hearing>("Hearing");
         hearing->duel = sheep;
         sheep->tied.Subscribe(hearing, &Hearing::HearTie);
+        sheep->coinEarned.Subscribe(hearing, &Hearing::HearCoin);
+        sheep->punched.Subscribe(hearing, &Hearing::HearPunch);
         WakeAndFillLibrary();
         sound->sounds[punch->name()] = punch;
         world.Step(0.02f);  // Start: the duel finds the game controller
@@ -174,6 +182,9 @@ TEST_F(SheepControlTest, TheTimerRunsOutAtZeroAndNeverShowsANegativeTime) {
     for (int i = 0; i < 400 && sheep->tapTime; ++i) {
         world.Step(0.03f);  // 5 s is no whole number of these: the last frame overshoots
         shown.insert(sheep->timerText->text());
+        // Written by hand each frame, the text reads as fmt's two decimals would.
+        if (sheep->tapTime)
+            EXPECT_EQ(sheep->timerText->text(), fmt::format("{:.2f}", std::max(0.0f, sheep->roundTime)));
     }
     EXPECT_EQ(sheep->roundTime, 0.0f);
     EXPECT_TRUE(shown.count("0.00"));
@@ -203,6 +214,7 @@ TEST_P(SheepControlPaymentTest, TapsCountFillTheBarsAndPayCoinsOnlyForTheOnePlay
     EXPECT_EQ(FirstTaps(), 5);
     EXPECT_FLOAT_EQ(sheep->firstPlayerPowerBar->fillAmount(), 5 * SheepControl::kBarPerTap);
     EXPECT_EQ(rewards->currency - startCoins, c.coins);
+    EXPECT_EQ(hearing->coins, c.twoPlayers ? 0 : 5) << "a coin told for each tap paid";
     for (int i = 0; i < 40; ++i) sheep->TimeToFapF();
     EXPECT_EQ(sheep->firstPlayerPowerBar->fillAmount(), 1.0f);
 }
@@ -243,6 +255,7 @@ TEST_P(SheepControlRunTest, TheRunLastsTheSameAtAnyFrameRateAndStopsAtTheMeeting
     EXPECT_TRUE(sheep->currentAiPlayerSheepAnim->GetBool("Punch"));
     PlayFor(0.5f, c.frameSeconds);  // standing at the meeting points: the punch sounds once only
     EXPECT_EQ(Plays(punch), 1);
+    EXPECT_EQ(hearing->punches, 1) << "the punch told as often as it sounds";
     EXPECT_FLOAT_EQ(X(sheep->currentSheepGoF), SheepControl::kMeetF);
 }
 
@@ -278,11 +291,18 @@ TEST_P(SheepControlEndingTest, AfterTheFightTheSideThatTappedMoreWinsAndATieIsNo
     PlayFor(1.9f);
     EXPECT_EQ(sheep->outcome(), SheepOutcome::Undecided);
     EXPECT_TRUE(sheep->cam->activeSelf());
+    std::vector<std::string> shown;  // every text the winner label is given, in order
+    const UILabel* winnerLabel = game->playerWon.Get();
+    UILabel::TextObserver previous =
+        UILabel::SetTextObserver([&shown, winnerLabel](const UILabel& label, const std::string& text) {
+            if (&label == winnerLabel) shown.push_back(text);
+        });
     PlayFor(0.2f);
+    UILabel::SetTextObserver(std::move(previous));
     EXPECT_EQ(sheep->outcome(), e.outcome);
     EXPECT_EQ(sheep->whoWin, e.whoWin);
     EXPECT_FALSE(sheep->cam->activeSelf());
-    EXPECT_EQ(game->playerWon->text(), e.text);
+    EXPECT_EQ(shown, std::vector<std::string>{e.text}) << "the panel showed another result first";
     EXPECT_FALSE(game->isStart);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(menu->endGameContainer->activeSelf());

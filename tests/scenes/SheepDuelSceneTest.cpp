@@ -1,6 +1,6 @@
 // The sheep scene played whole through its UI by the simulated player: the menu, the countdown,
 // five seconds of taps, the run and the punch, and the end-of-game panel with the winner or the
-// draw, while the confetti keeps falling after game time has stopped.
+// draw (its confetti: EndPanelConfettiTest).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +9,6 @@
 #include "platform/Time.h"
 #include "platform/audio/Resources.h"
 #include "platform/animation/Animation.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "scenes/SceneTestSupport.h"
@@ -67,6 +66,8 @@ TEST_P(SheepDuelScene, AWholeGameEndsOnThePanelWithItsText) {
     SheepControl& duel = Duel();
     EXPECT_EQ(duel.outcome(), game.outcome) << duel.tapPowerF << " : " << duel.tapPowerS;
     EXPECT_EQ(Text("WinnerLabel"), game.endText);
+    // The coin label over the game showed the taps the one player was paid for; two earn nothing.
+    EXPECT_EQ(Text("ScoreLabel"), std::to_string(game.options.twoPlayerRates ? 0 : duel.tapPowerF));
     EXPECT_FALSE(Object("GamePanel").activeInHierarchy());
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FALSE(Object(names::worldCamera).activeInHierarchy()) << "the round's end puts the camera away";
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The chosen sheep and the bot's play their fight: running while they charge, the punch at the
 // meeting point, and the flip-books stand still with game time.
-TEST_F(SheepDuelScene, TheSheepRunThenPunchAndTheConfettiFallsWhileGameTimeStands) {
+TEST_F(SheepDuelScene, TheSheepRunThenPunchAndTheFlipBooksStandWithGameTime) {
     ASSERT_TRUE(PlayUntilOver(OnePlayer(8.0f, std::pair(1, 4)), 30.0));
     SheepControl& duel = Duel();
     ASSERT_TRUE(duel.currentSheepGoF);
@@ -104,15 +105,8 @@ TEST_F(SheepDuelScene, TheSheepRunThenPunchAndTheConfettiFallsWhileGameTimeStand
     EXPECT_EQ(duel.currentOnePlayerSheepAnim->currentFlipBook(), "punch");
     EXPECT_EQ(duel.currentAiPlayerSheepAnim->currentFlipBook(), "punch");
 
-    GameObject& confetti = Object(names::confetti);
-    ASSERT_TRUE(confetti.activeInHierarchy());
-    const ParticleSystem& system = *confetti.GetComponent<ParticleSystem>();
     const int frame = duel.currentOnePlayerSheepAnim->currentFrame();
-    for (int i = 0; i < 30; ++i) world->Step(scene_test::frameTime);
-    ASSERT_GT(system.particleCount(), 0);
-    const glm::vec2 first = system.particles().front().position;
-    world->Step(scene_test::frameTime);
-    EXPECT_NE(system.particles().front().position, first) << "the confetti stopped with game time";
+    for (int i = 0; i < 31; ++i) world->Step(scene_test::frameTime);
     EXPECT_EQ(duel.currentOnePlayerSheepAnim->currentFrame(), frame) << "the flip-book ran on without game time";
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -54,15 +55,23 @@ void Animator::Awake() {
     Show();
 }
 
+// Most frames show no new picture: until the next boundary a frame only adds its time.
 void Animator::Update() {
-    if (playing < 0) return;
+    if (!stepping) return;
+    elapsed += Time::deltaTime();
+    if (elapsed < nextFrameAt) return;
     const FlipBook& book = flipBooks[static_cast<std::size_t>(playing)];
     const int count = static_cast<int>(book.frames.size());
-    if (count < 2 || !(book.framesPerSecond > 0.0f)) return;
-    elapsed += Time::deltaTime();
     // The margin keeps a frame boundary that float frame times reach a hair early from showing late.
-    const double passed = elapsed * book.framesPerSecond;
+    const double rate = book.framesPerSecond;
+    const double passed = elapsed * rate;
     const int index = static_cast<int>(std::floor(passed + Time::Margin(passed)));
+    if (!book.loop && index >= count - 1) {
+        nextFrameAt = std::numeric_limits<double>::infinity();  // held on its last frame
+    } else {
+        // A little before the margin lets the boundary in, so that no boundary is missed.
+        nextFrameAt = (index + 1 - 2e-6) / (1.0 + 1e-7) / rate;
+    }
     const int shown = book.loop ? index % count : std::min(index, count - 1);
     if (shown == frame) return;
     frame = shown;
@@ -83,6 +92,9 @@ void Animator::Choose() {
     playing = chosen;
     frame = 0;
     elapsed = 0.0;
+    nextFrameAt = 0.0;
+    const FlipBook* book = playing < 0 ? nullptr : &flipBooks[static_cast<std::size_t>(playing)];
+    stepping = book && book->frames.size() >= 2 && book->framesPerSecond > 0.0f;
     Show();
 }
 

@@ -70,4 +70,6 @@ private:
     int playing = -1;
     int frame = 0;
     double elapsed = 0.0;
+    bool stepping = false;     // the flip-book playing has frames to step through
+    double nextFrameAt = 0.0;  // `elapsed` from which the frame shown may change
 };
