@@ -9,8 +9,6 @@
 Ref<BestScore> BestScore::Instance;
 
 namespace {
-const char* const recordKey = "BestScore";
-
 std::string ClockText(int totalSeconds) {
     return MinutesSecondsText(totalSeconds / 60, totalSeconds % 60);
 }

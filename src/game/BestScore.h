@@ -1,6 +1,9 @@
 #pragma once
-// Keeps the game's single persistent record under "BestScore" and shows it: the best value on
-// the menu and the current result on the end-of-game panel.
+// Keeps the scene's persistent record and shows it: the best value on the menu and the current
+// result on the end-of-game panel. The record lives under `recordKey`; scenes whose records are of
+// different kinds (a score, a time, a total) keep them under keys of their own so they never mix.
+#include <string>
+
 #include "game/FieldCheck.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -13,6 +16,7 @@ public:
     static Ref<BestScore> Instance;
 
     ScoreType scoreType = ScoreType::BestScore;
+    std::string recordKey = "BestScore";  // read at creation: set it in the scene
     int bestScore = 0;
     Ref<UILabel> bestScoreLabel;
     Ref<UILabel> endGameScoreLabel;

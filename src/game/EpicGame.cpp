@@ -11,6 +11,7 @@
 #include "game/SceneRules.h"
 #include "menu/EpicSelect.h"
 #include "rewards/RewardedVideoController.h"
+#include "shooting/EnemiesSpamer.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -26,7 +27,7 @@ void EpicGame::Awake() {
     AC = world().FindObjectOfType<ArmControll>();
 }
 
-void EpicGame::Start() {}
+void EpicGame::Start() { ES = EnemiesSpamer::Instance; }
 
 // ---- opening -----------------------------------------------------------------------------------
 
@@ -89,6 +90,7 @@ void EpicGame::GameSettingsInitialization(FieldCheck::Where where) {
     switch (gameType) {
         case GameType::Checkpoints:
             nextCheckpointIndex = 0;
+            lastCheckpointReached = false;
             if (!checkpoints.empty()) {
                 nextCheckpoint = checkpoints[0];
                 if (GameObject* first = check.NeedAt(checkpoints, 0, "checkpoints", "index", where)) {
@@ -282,7 +284,10 @@ void EpicGame::UpdateTime() {
 
 void EpicGame::NextCheckpoint(GameObject* currentCheckpoint) {
     if (!currentCheckpoint || nextCheckpoint.Get() != currentCheckpoint) return;
-    if (nextCheckpointIndex >= static_cast<int>(checkpoints.size()) - 1) return;  // the last one
+    if (nextCheckpointIndex >= static_cast<int>(checkpoints.size()) - 1) {
+        lastCheckpointReached = true;  // nothing to advance to: the scene ends the race
+        return;
+    }
     const int target = nextCheckpointIndex + 1;
     if (!check.At(checkpoints, target, "checkpoints")) return;
     nextCheckpointIndex = target;

@@ -104,6 +104,14 @@ public:
     float timeInSecondsValue() const { return timeInSeconds; }
     void SetDistanceTravelled(float value) { distance = value; }
 
+    // How a scene tells that its game has come to an end; the controller itself ends none of them.
+    // LimitedFuel: the gauge is below empty and no spare can is left to refill it.
+    bool FuelExhausted() const { return fuelValue < 0.0f && countFuel < 1; }
+    // Checkpoints: the last checkpoint was reached while it was the next one.
+    bool LastCheckpointReached() const { return lastCheckpointReached; }
+    // A clock counting down has run out.
+    bool ClockRanOut() const { return !isIncraseTimer && timeInSeconds <= 0.0f; }
+
     // One tick of the game clock and its display. The frame step does not drive the clock; a
     // scene that wants a running clock calls this once per frame.
     void UpdateTime();
@@ -139,6 +147,7 @@ private:
     FieldCheck check{true};  // several checks sit in per-frame steps: each problem is reported once
 
     float distance = 0.0f;
+    bool lastCheckpointReached = false;
     float timeInSeconds = 0.0f;
     int minutes = 0;
     int seconds = 0;

@@ -163,3 +163,20 @@ TEST_F(BestScoreTest, ATimeOfZeroShowsNoRecordAtTheNextLoad) {
     EXPECT_EQ(reloaded.bestScoreLabel->text(), "--:--");
 }
 }  // namespace
+
+namespace {
+TEST_F(BestScoreTest, ARecordUnderItsOwnKeyNeitherReadsNorWritesTheDefaultOne) {
+    prefs.SetInt("BestScore", 500);
+    prefs.SetInt("BestScoreCheckpointRace", 75);
+    BestScore& keeper = Add<BestScore>("Record");
+    keeper.scoreType = ScoreType::BestTime;
+    keeper.recordKey = "BestScoreCheckpointRace";
+    keeper.bestScoreLabel = &Add<UILabel>("BestScoreLabel");
+    Wake();
+    world.Step(0.02f);
+    EXPECT_EQ(keeper.bestScoreLabel->text(), "01:15");
+    keeper.SaveRecords(70);
+    EXPECT_EQ(prefs.GetInt("BestScoreCheckpointRace", -1), 70);
+    EXPECT_EQ(prefs.GetInt("BestScore", -1), 500);
+}
+}  // namespace
