@@ -183,8 +183,9 @@ TEST_F(SheepControlTest, TheTimerRunsOutAtZeroAndNeverShowsANegativeTime) {
         world.Step(0.03f);  // 5 s is no whole number of these: the last frame overshoots
         shown.insert(sheep->timerText->text());
         // Written by hand each frame, the text reads as fmt's two decimals would.
-        if (sheep->tapTime)
+        if (sheep->tapTime) {
             EXPECT_EQ(sheep->timerText->text(), fmt::format("{:.2f}", std::max(0.0f, sheep->roundTime)));
+        }
     }
     EXPECT_EQ(sheep->roundTime, 0.0f);
     EXPECT_TRUE(shown.count("0.00"));
