@@ -11,6 +11,8 @@
 
 void QueueHouseAdSprites(Jobs& jobs, AssetWriter& out);
 void QueueSheepAssets(Jobs& jobs, AssetWriter& out);
+void QueueWorldAssets(Jobs& jobs, AssetWriter& out);
+void QueueGalleryAssets(Jobs& jobs, AssetWriter& out);
 
 namespace {
 constexpr const char* DefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -30,6 +32,8 @@ int Generate(const char* folder) {
     QueueSounds(jobs, out);
     QueueHouseAdSprites(jobs, out);
     QueueSheepAssets(jobs, out);
+    QueueWorldAssets(jobs, out);
+    QueueGalleryAssets(jobs, out);
     jobs.RunAll();
     std::printf("pd-assetgen: wrote %d files to %s\n", out.FilesWritten(), folder);
     return 0;
