@@ -54,7 +54,7 @@ void BuildTile(const UiBuilder& lobby, const Tile& tile, Box box) {
     }
     inside.Label(tile.name + "Caption", tile.caption,
                  {0.0f, -box.height * 0.5f + 10.0f + captionHeight * 0.5f, box.width - 20.0f, 0.0f}, 2,
-                 {.fontSize = 26, .color = lobby.colors().accent});
+                 {.fontSize = 24, .color = lobby.colors().accent});
 }
 
 // Every mini-game, in the order the lobby shows them; a game whose scene is not in this build
@@ -65,9 +65,9 @@ const std::vector<Tile>& Tiles() {
         {lobby_names::sheepDuelTile, "SHEEP DUEL", {"location_thumb_1"}, {"sheep0_idle0"}, SheepDuelSceneName},
         {lobby_names::shootingGalleryTile, "SHOOTING GALLERY", {"gallery_thumb"}, {}, "ShootingGallery"},
         {lobby_names::sniperRangeTile, "SNIPER RANGE", {"sniper_thumb"}, {}, "SniperRange"},
-        {lobby_names::collectRunTile, "COLLECT RUN", {"collect_run_thumb"}, {}, "CollectRun"},
-        {lobby_names::fuelRunTile, "FUEL RUN", {"fuel_run_thumb"}, {}, "FuelRun"},
-        {lobby_names::checkpointRaceTile, "CHECKPOINT RACE", {"checkpoint_race_thumb"}, {}, "CheckpointRace"},
+        {lobby_names::collectRunTile, "COLLECT RUN", {"world_location0"}, {"world_item0"}, "CollectRun"},
+        {lobby_names::fuelRunTile, "FUEL RUN", {"world_location1"}, {"world_fuelcan"}, "FuelRun"},
+        {lobby_names::checkpointRaceTile, "CHECKPOINT RACE", {"world_location0"}, {"world_checkpoint"}, "CheckpointRace"},
     };
     return tiles;
 }
