@@ -33,7 +33,7 @@ std::string EvenDuelScript() {
     const fs::path file = Scratch() / "even-duel.script";
     std::ofstream out(file);
     out << "0.2 tap TwoPlayersButton\n0.6 tap PlayTwoPlayers\n";
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 5000; ++i) {  // 500 s of duel; a script stays under its 1 MiB limit
         const double t = 4.0 + i * 0.1;
         out << t << " key A down\n" << t + 0.03 << " key A up\n";
         out << t + 0.05 << " key L down\n" << t + 0.08 << " key L up\n";
@@ -122,6 +122,47 @@ void DuelPresentOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(DuelPresentOnly)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// A 3D game under way at the phone's full canvas size (720x1280): the start button tapped, the
+// countdown over, ten seconds into play. Then only the drawing of a frame is measured.
+std::unique_ptr<DesktopApp> SceneUnderWay(benchmark::State& state, const std::string& scene) {
+    const fs::path file = Scratch() / (scene + ".script");
+    std::ofstream(file) << "0.3 tap StartButton\n";
+    CommandLine options = Options(file.string());
+    options.scene = scene;
+    WindowOptions window;
+    window.width = 720;
+    window.height = 1280;
+    auto app = std::make_unique<DesktopApp>(options, window);
+    if (app->Start() != 0) {
+        state.SkipWithError("the game did not start");
+        return nullptr;
+    }
+    for (int i = 0; i < 10 * 60; ++i) app->Frame(kFrame, i % 10 == 0);
+    if (!app->world().Find("GamePanel")) {
+        state.SkipWithError("no game under way");
+        return nullptr;
+    }
+    return app;
+}
+
+void SceneDrawOnly(benchmark::State& state, const std::string& scene) {
+    auto app = SceneUnderWay(state, scene);
+    if (!app) return;
+    for (auto _ : state) {
+        app->window().BeginFrame();
+        app->renderer().Draw(app->world());
+        SDL_RenderFlush(app->window().renderer());
+    }
+}
+BENCHMARK_CAPTURE(SceneDrawOnly, ShootingGallery, std::string("ShootingGallery"))
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(SceneDrawOnly, CollectRun, std::string("CollectRun"))
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(SceneDrawOnly, FuelRun, std::string("FuelRun"))
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(SceneDrawOnly, CheckpointRace, std::string("CheckpointRace"))
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 }  // namespace
 
 int main(int argc, char** argv) {
