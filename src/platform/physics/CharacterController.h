@@ -1,7 +1,8 @@
 #pragma once
 // A capsule moved by the game, not by forces: Move slides it along what it meets, steps up ledges
 // no higher than `stepOffset` and walks slopes up to `slopeLimit`. It touches triggers like any
-// collider. A move whose downward part was stopped by something below leaves it grounded.
+// collider. A move whose downward part was stopped by walkable ground, or ended no further than
+// `skinWidth` above it, leaves it grounded.
 #include <glm/glm.hpp>
 
 #include "platform/physics/Collider.h"

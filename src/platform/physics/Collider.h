@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/physics/PhysicsHandle.h"
 
 class Rigidbody;
 
@@ -24,7 +25,7 @@ public:
     void OnDestroy() override;
 
     // The engine's handle of the shape in the physics world, null while not taking part.
-    void* physicsHandle = nullptr;
+    PhysicsHandle physicsHandle;
 };
 
 class BoxCollider : public Collider {

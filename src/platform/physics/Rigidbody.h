@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"
+#include "platform/physics/PhysicsHandle.h"
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -30,5 +31,5 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void* physicsHandle = nullptr;  // the engine's body, null while not taking part
+    PhysicsHandle physicsHandle;  // the engine's body, null while not taking part
 };

@@ -1,0 +1,80 @@
+#include "platform/physics/Physics.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/physics/PhysicsMath.h"
+#include "platform/physics/PhysicsWorld.h"
+
+using physics_math::ToBt;
+using physics_math::ToGlm;
+
+namespace {
+// Bullet loses precision on very long rays; "infinitely far" is this far.
+constexpr float kLongestRay = 100000.0f;
+
+bool InLayers(int layer, unsigned mask) {
+    if (mask == Physics::kAllLayers) return true;
+    return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+// The closest solid hit on the layers asked for, resolved to the collider that was met (for a
+// body's compound, the child's own collider). Allocates nothing.
+class ClosestSolidHit : public btCollisionWorld::RayResultCallback {
+public:
+    explicit ClosestSolidHit(unsigned layers) : layers(layers) {
+        m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+        m_collisionFilterMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::SensorTrigger;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        const PhysicsWorld::ColliderEntry* entry = PhysicsWorld::Resolve(result.m_collisionObject, child);
+        if (!entry || entry->isTrigger || !InLayers(entry->collider->gameObject().layer, layers)) {
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        hit = entry;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+
+    unsigned layers;
+    const PhysicsWorld::ColliderEntry* hit = nullptr;
+    btVector3 normal{0, 0, 0};
+};
+}  // namespace
+
+GameObject* RaycastHit::gameObject() const { return transform ? &transform->gameObject() : nullptr; }
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, unsigned layerMask) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask);
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                      unsigned layerMask) {
+    PhysicsWorld* physics = PhysicsWorld::Find(World::Current());
+    const float length = glm::length(direction);
+    if (!physics || !(length > 0.0f) || !std::isfinite(length) || !(maxDistance > 0.0f)) return false;
+    const float reach = std::min(maxDistance, kLongestRay);
+    const glm::vec3 unit = direction / length;
+    physics->SyncTransforms();
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + unit * reach);
+    ClosestSolidHit found(layerMask);
+    physics->bullet().rayTest(from, to, found);
+    if (!found.hit) return false;
+    Collider& collider = *found.hit->collider;
+    Rigidbody* body = found.hit->body ? found.hit->body->rigidbody : nullptr;
+    hit.collider = &collider;
+    hit.rigidbody = body;
+    hit.transform = body ? &body->transform() : &collider.transform();
+    hit.distance = found.m_closestHitFraction * reach;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = ToGlm(found.normal.normalized());
+    return true;
+}
+
+glm::vec3 Physics::gravity() { return {0.0f, -9.81f, 0.0f}; }

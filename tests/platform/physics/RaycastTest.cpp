@@ -1,0 +1,114 @@
+// Ray casts: what is hit and where, the length limit, triggers and layers, colliders on bodies,
+// and colliders that game code moves.
+#include "PhysicsTestSupport.h"
+
+namespace physics_test {
+namespace {
+
+class RaycastTest : public PhysicsTest {
+protected:
+    // Along +z from the origin: a trigger at z 2, a wall at z 5 (front face 4.5), a box on layer 3
+    // at z 8 (front 7.5), and past z 10 an enemy body with a head child in front of its own box.
+    void SetUp() override {
+        Trigger("Zone", {0, 0, 2}, glm::vec3(1.0f));
+        Box("Wall", {0, 0, 5});
+        Box("Layered", {0, 0, 8}).gameObject().layer = 3;
+        GameObject& enemy = Object("Enemy", {0, 0, 14});
+        enemy.SetActive(false);
+        enemy.AddComponent<BoxCollider>();
+        enemy.AddComponent<Rigidbody>().isKinematic = true;
+        enemy.SetActive(true);
+        Box("Head", {0, 0, 12}, glm::vec3(1.0f), &enemy);
+    }
+};
+
+TEST_F(RaycastTest, ReportsTheClosestSolidHitWithinReachOnTheLayersAsked) {
+    struct Case {
+        const char* what;
+        glm::vec3 origin, direction;
+        float maxDistance;
+        unsigned layers;
+        const char* object;  // null: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {"closest solid, trigger passed", {0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers, "Wall", 4.5f},
+        {"direction not unit length", {0, 0, 0}, {0, 0, 7}, Physics::kInfinity, Physics::kAllLayers, "Wall", 4.5f},
+        {"out of reach", {0, 0, 0}, {0, 0, 1}, 4.4f, Physics::kAllLayers, nullptr, 0},
+        {"zero direction", {0, 0, 0}, {0, 0, 0}, 100.0f, Physics::kAllLayers, nullptr, 0},
+        {"layer mask skips layer 0", {0, 0, 0}, {0, 0, 1}, 100.0f, 1u << 3, "Layered", 7.5f},
+        {"layer asked for holds nothing", {0, 0, 0}, {0, 0, 1}, 100.0f, 1u << 5, nullptr, 0},
+        {"open sky", {0, 0, 0}, {0, 1, 0}, 1000.0f, Physics::kAllLayers, nullptr, 0},
+        {"from inside the trigger", {0, 0, 2}, {0, 0, 1}, 10.0f, Physics::kAllLayers, "Wall", 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.layers);
+        ASSERT_EQ(found, c.object != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.gameObject()->name, c.object);
+        EXPECT_EQ(&hit.collider->gameObject(), hit.gameObject());
+        EXPECT_EQ(hit.rigidbody, nullptr);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.point.z, c.origin.z + c.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    }
+}
+
+TEST_F(RaycastTest, AColliderOnABodyReportsTheBodysObjectAndItsOwnCollider) {
+    GameObject& enemy = *world.Find("Enemy");
+    GameObject& head = *world.Find("Head");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray{{0, 0, 10}, {0, 0, 1}}, hit));
+    EXPECT_EQ(hit.collider, head.GetComponent<BoxCollider>());  // the child the ray met
+    EXPECT_EQ(hit.transform, &enemy.transform());               // the body's object
+    EXPECT_EQ(hit.rigidbody, enemy.GetComponent<Rigidbody>());
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+
+    // Past the head, the body's own box.
+    ASSERT_TRUE(Physics::Raycast(Ray{{0, 0, 12.6f}, {0, 0, 1}}, hit));
+    EXPECT_EQ(hit.collider, enemy.GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 0.9f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ACollidersMovedByGameCodeIsHitAtItsNewPlace) {
+    GameObject& wall = *world.Find("Wall");
+    RaycastHit hit;
+    wall.transform().SetPosition({20, 0, 5});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1u));  // layer 0 only
+    EXPECT_EQ(hit.gameObject()->name, "Enemy");
+    ASSERT_TRUE(Physics::Raycast({20, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject(), &wall);
+
+    // Parented under a moved object, scaled, and turned: the child follows the whole chain.
+    GameObject& holder = Object("Holder", {0, 0, 0});
+    wall.SetParent(&holder);
+    holder.transform().SetPosition({-20, 0, 0});
+    holder.transform().SetLocalScale({1, 1, 2});  // still in front of the enemy's head (face at 11.5)
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1u));
+    EXPECT_EQ(hit.gameObject(), &wall);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);  // centre 5 x 2, half depth 0.5 x 2
+    holder.transform().SetRotation(Euler(0, 90, 0));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1u));
+    EXPECT_EQ(hit.gameObject()->name, "Enemy");
+
+    // Deactivated, the wall takes no part; active again, it does.
+    holder.transform().SetRotation(Euler(0, 0, 0));
+    holder.SetActive(false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1u));
+    EXPECT_EQ(hit.gameObject()->name, "Enemy");
+    holder.SetActive(true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1u));
+    EXPECT_EQ(hit.gameObject(), &wall);
+}
+
+TEST(RaycastWithoutPhysics, AWorldWithoutCollidersHitsNothing) {
+    World world;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(world.physics, nullptr);
+}
+
+}  // namespace
+}  // namespace physics_test
