@@ -110,6 +110,38 @@ void MeshLayerDrawer::DrawPicture(const View3D::Item& item) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    CopyVisiblePart(texture, dst);
     ++calls;
+}
+
+// A picture that reaches past the camera's clip (a backdrop wider than the screen, a sprite seen
+// through the scope) is copied only where it shows: the software renderer scales a picture through
+// a temporary as large as the whole destination, every frame its size changes.
+void MeshLayerDrawer::CopyVisiblePart(SDL_Texture* texture, const SDL_FRect& dst) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    const float left = std::max(dst.x, static_cast<float>(clip.x));
+    const float top = std::max(dst.y, static_cast<float>(clip.y));
+    const float right = std::min(dst.x + dst.w, static_cast<float>(clip.x + clip.w));
+    const float bottom = std::min(dst.y + dst.h, static_cast<float>(clip.y + clip.h));
+    const bool clipped = clip.w > 0 && clip.h > 0 && (left > dst.x || top > dst.y || right < dst.x + dst.w ||
+                                                      bottom < dst.y + dst.h);
+    if (!clipped) {
+        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        return;
+    }
+    if (right <= left || bottom <= top) return;  // wholly outside
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float sx = static_cast<float>(w) / dst.w, sy = static_cast<float>(h) / dst.h;
+    // Whole texels, widened outwards; the destination follows the texels actually taken.
+    const int x0 = std::clamp(static_cast<int>(std::floor((left - dst.x) * sx)), 0, w);
+    const int y0 = std::clamp(static_cast<int>(std::floor((top - dst.y) * sy)), 0, h);
+    const int x1 = std::clamp(static_cast<int>(std::ceil((right - dst.x) * sx)), 0, w);
+    const int y1 = std::clamp(static_cast<int>(std::ceil((bottom - dst.y) * sy)), 0, h);
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect part{dst.x + static_cast<float>(x0) / sx, dst.y + static_cast<float>(y0) / sy,
+                         static_cast<float>(x1 - x0) / sx, static_cast<float>(y1 - y0) / sy};
+    SDL_RenderCopyF(renderer, texture, &src, &part);
 }

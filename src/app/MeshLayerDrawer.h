@@ -31,6 +31,7 @@ private:
     void Flush();
     void DrawTexturedTriangle(const View3D::Item& item);
     void DrawPicture(const View3D::Item& item);
+    void CopyVisiblePart(SDL_Texture* texture, const SDL_FRect& dst);
     SDL_Vertex Vertex(const View3D::Item& item, int corner) const;
 
     SDL_Renderer* renderer;
