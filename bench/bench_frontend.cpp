@@ -123,16 +123,19 @@ void DuelPresentOnly(benchmark::State& state) {
 }
 BENCHMARK(DuelPresentOnly)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
-// A 3D game under way at the phone's full canvas size (720x1280): the start button tapped, the
+// A 3D game under way in a window of the game's own size (450x800, what a desktop window opens at;
+// state.range(0) 0) or of the phone's full canvas (720x1280; 1): the start button tapped, the
 // countdown over, ten seconds into play. Then only the drawing of a frame is measured.
 std::unique_ptr<DesktopApp> SceneUnderWay(benchmark::State& state, const std::string& scene) {
     const fs::path file = Scratch() / (scene + ".script");
     std::ofstream(file) << "0.3 tap StartButton\n";
     CommandLine options = Options(file.string());
     options.scene = scene;
-    WindowOptions window;
-    window.width = 720;
-    window.height = 1280;
+    WindowOptions window = Window();
+    if (state.range(0) == 1) {
+        window.width = 720;
+        window.height = 1280;
+    }
     auto app = std::make_unique<DesktopApp>(options, window);
     if (app->Start() != 0) {
         state.SkipWithError("the game did not start");
@@ -156,13 +159,13 @@ void SceneDrawOnly(benchmark::State& state, const std::string& scene) {
     }
 }
 BENCHMARK_CAPTURE(SceneDrawOnly, ShootingGallery, std::string("ShootingGallery"))
-    ->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+    ->ArgName("fullCanvas")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK_CAPTURE(SceneDrawOnly, CollectRun, std::string("CollectRun"))
-    ->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+    ->ArgName("fullCanvas")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK_CAPTURE(SceneDrawOnly, FuelRun, std::string("FuelRun"))
-    ->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+    ->ArgName("fullCanvas")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK_CAPTURE(SceneDrawOnly, CheckpointRace, std::string("CheckpointRace"))
-    ->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+    ->ArgName("fullCanvas")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 }  // namespace
 
 int main(int argc, char** argv) {
