@@ -8,7 +8,7 @@
 
 #include "game/EpicGame.h"
 #include "platform/ui/UIKeyBinding.h"
-#include "scenes/GalleryHoldButton.h"
+#include "platform/ui/VirtualButton.h"
 #include "scenes/GalleryHud.h"
 #include "scenes/GalleryParts.h"
 #include "scenes/GalleryRound.h"
@@ -101,11 +101,11 @@ void BuildGunControls(const UiBuilder& panel, EnemiesSpamer& spawner) {
 // The rifle's controls hold its inputs for as long as a finger is on them.
 void BuildRifleControls(const UiBuilder& panel) {
     BuildButton(panel, gallery_names::fire, "gallery_fire_button", "FIRE", fireBox, {})
-        .AddComponent<GalleryHoldButton>()
-        .button = "Fire1";
+        .AddComponent<VirtualButton>()
+        .inputName = "Fire1";
     BuildButton(panel, gallery_names::reload, "gallery_reload_button", "RELOAD", leftBox, {})
-        .AddComponent<GalleryHoldButton>()
-        .button = "Reload";
+        .AddComponent<VirtualButton>()
+        .inputName = "Reload";
 }
 }  // namespace
 

@@ -9,11 +9,11 @@
 #include "game/GameSettings.h"
 #include "game/GameUIController.h"
 #include "game/SwitchCamera.h"
+#include "platform/ui/VirtualButton.h"
 #include "scenes/Prefabs.h"
 #include "scenes/WorldArena.h"
 #include "scenes/WorldControlsShown.h"
 #include "scenes/WorldDashboard.h"
-#include "scenes/WorldPadKey.h"
 #include "scenes/WorldSeat.h"
 #include "scenes/WorldTuning.h"
 
@@ -61,9 +61,9 @@ GameObject& BuildPad(const UiBuilder& panel) {
     for (const Key& key : keys) {
         GameObject& control =
             inside.Control(key.name, {key.picture}, {key.at.x, key.at.y, padKey, padKey}, 1, {});
-        auto& push = control.AddComponent<WorldPadKey>();
-        push.axis = key.axis;
-        push.value = key.value;
+        auto& push = control.AddComponent<VirtualButton>();
+        push.axisName = key.axis;
+        push.axisValue = key.value;
     }
     return node;
 }
