@@ -142,17 +142,7 @@ void ArmControll::ReportWinner(bool whoWin, FieldCheck::Where where) {
     if (EpicGame* game = FieldCheck().Need(EG, "EG", where)) game->GameOver(whoWin);
 }
 
-void ArmControll::PayCoins(int amount) {
-    // A scene without a reward controller (a test stage, a demo) still plays; the line says why the
-    // balance did not move.
-    RewardedVideoController* rewards = RewardedVideoController::Instance.Get();
-    if (!rewards) {
-        Debug::LogWarning(
-            fmt::format("ArmControll: no reward controller in this scene; {} coins not paid", amount));
-        return;
-    }
-    rewards->AddCurrency(amount, -1);
-}
+void ArmControll::PayCoins(int amount) { RewardedVideoController::PayFromGame(amount, "ArmControll"); }
 
 // ---- scene rules -------------------------------------------------------------------------------
 // A picture for every character on both sides, the widgets, and numbers that let either arm reach

@@ -365,16 +365,7 @@ void EpicGame::AddCurrencyByType() {
     }
 }
 
-void EpicGame::PayCoins(int amount) {
-    // A scene without a reward controller (a test stage) still plays; the line says why the balance
-    // did not move.
-    RewardedVideoController* rewards = RewardedVideoController::Instance.Get();
-    if (!rewards) {
-        Debug::LogWarning(fmt::format("EpicGame: no reward controller in this scene; {} coins not paid", amount));
-        return;
-    }
-    rewards->AddCurrency(amount, -1);
-}
+void EpicGame::PayCoins(int amount) { RewardedVideoController::PayFromGame(amount, "EpicGame"); }
 
 // ---- scene rules -------------------------------------------------------------------------------
 // What the controller needs: the countdown's pictures and sounds, the game type's widgets, a

@@ -154,6 +154,15 @@ void RewardedVideoController::UpdateRewardLabel(int value) {
     if (label) label->SetText("+" + std::to_string(value == -1 ? videoRewardAmount : value));
 }
 
+void RewardedVideoController::PayFromGame(int amount, const char* payer) {
+    RewardedVideoController* rewards = Instance.Get();
+    if (!rewards) {
+        Debug::LogWarning(fmt::format("{}: no reward controller in this scene; {} coins not paid", payer, amount));
+        return;
+    }
+    rewards->AddCurrency(amount, -1);
+}
+
 int RewardedVideoController::AddCurrency(int value, int itemIndex) {
     float factor = 1.0f;
     if (itemIndex != -1 && !dontUseMultipliers) {

@@ -88,6 +88,9 @@ public:
     // Adds `value` coins (times the multiplier of character `itemIndex` unless it is -1), stores the
     // balance and shows it. Returns `value` for -1, otherwise the coins added.
     int AddCurrency(int value, int itemIndex);
+    // What a game pays when it ends: through the scene's reward controller, or, in a scene without
+    // one (a test stage, a demo), a warning line from `payer` saying why the balance did not move.
+    static void PayFromGame(int amount, const char* payer);
     bool CanBuy(int price) const { return currency >= price; }
     void SaveCurrency();
     void UpdateCurrencyUI();
