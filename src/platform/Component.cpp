@@ -23,6 +23,7 @@ const std::string& Component::name() const { return owner->name; }
 void Component::SetEnabled(bool value) {
     if (isEnabled == value || !IsAlive()) return;
     isEnabled = value;
+    RefreshRunning();
     if (!owner || !owner->activeInHierarchy() || world().IsBuilding()) return;
     if (value) {
         world().WakeIfActive(*this);
@@ -36,6 +37,13 @@ void Component::Run(void (Component::*callback)(), const char* callbackName) {
     Debug::Contain([&] { (this->*callback)(); }, [&] {
         return std::string(callbackName) + " of " + (owner ? owner->name : std::string("?"));
     });
+}
+
+void Component::RefreshRunning() {
+    const bool now = started && isEnabled && IsAlive() && owner && owner->activeInHierarchy();
+    if (now == running) return;
+    running = now;
+    if (owner && callbacks) owner->world().NoteRunningChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {

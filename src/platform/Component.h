@@ -101,6 +101,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    template <auto>
+    friend class CallbackList;
     // How to copy a component when its object is cloned; null for a type that cannot be copied.
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
@@ -126,6 +128,8 @@ private:
     void ScheduleCall(const std::string& methodName, std::function<void()> call, float delay, float period);
     // Calls one of the engine's callbacks on this component; an exception it throws is an error line.
     void Run(void (Component::*callback)(), const char* callbackName);
+    // Called wherever one of the conditions of `running` changes.
+    void RefreshRunning();
 
     GameObject* owner = nullptr;
     Cloner cloner = nullptr;
@@ -135,6 +139,9 @@ private:
     bool started = false;
     bool enableNotified = false;  // OnEnable was called and OnDisable not yet
     bool startedRoutine = false;  // a routine was ever started: only then has a destroy any to stop
+    // Started, enabled, alive and on an active object: the frame's walks call it. Kept here so that
+    // a walk reads one flag of the component instead of four, one of them on its object.
+    bool running = false;
     // Places in the world's lists: all components, and those that run each per-frame callback.
     std::uint32_t componentIndex = kNotListed;
     std::uint32_t updaterIndex = kNotListed;

@@ -4,16 +4,15 @@
 
 #include "platform/World.h"
 
-GameObject::GameObject(World& world, std::string name) : name(std::move(name)), home(&world), ownTransform(*this) {}
+GameObject::GameObject(World& world, std::string name) : home(&world), name(std::move(name)), ownTransform(*this) {}
 
-GameObject::~GameObject() = default;
+// The components go first, while the name and the transform they may read still exist.
+GameObject::~GameObject() { components.clear(); }
 
 void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
     Component& c = *component;
     c.owner = this;
     c.cloner = cloner;
-    // Room for a few at once: most objects hold one to three components.
-    if (components.empty()) components.reserve(4);
     components.push_back(std::move(component));
     home->OnComponentAdded(c);
 }
@@ -28,11 +27,12 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = parentActive && isActiveSelf;
     if (now == isActiveInHierarchy) return;
     isActiveInHierarchy = now;
+    for (const auto& c : components) c->RefreshRunning();
     // Parents hear of activation before their children, and of deactivation after them. The
     // callbacks may add children or switch this object again: the children follow the state this
     // object has once its own components have heard.
     if (now) home->NotifyActiveChanged(*this, true);
-    const std::vector<GameObject*> children = childObjects;
+    const std::vector<GameObject*> children(childObjects.begin(), childObjects.end());
     for (GameObject* child : children) {
         if (child->parentObject == this) child->RefreshActive(isActiveInHierarchy);
     }
@@ -46,9 +46,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     const glm::mat4 world = worldPositionStays ? ownTransform.localToWorldMatrix() : glm::mat4(1.0f);
     const glm::quat worldRotation = ownTransform.rotation();
-    if (parentObject) std::erase(parentObject->childObjects, this);
+    if (parentObject) parentObject->childObjects.Remove(this);
     parentObject = newParent;
     if (newParent) newParent->childObjects.push_back(this);
+    ownTransform.NoteChange();
     if (worldPositionStays) ownTransform.KeepWorldPlacement(world, worldRotation);
     RefreshActive(newParent ? newParent->isActiveInHierarchy : true);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/InlineList.h"
 #include "platform/Object.h"
 #include "platform/StableList.h"
 #include "platform/Transform.h"
@@ -14,6 +15,23 @@
 class World;
 
 class GameObject : public Object {
+public:
+    // Most objects hold one to three components and a child or two.
+    using ComponentList = InlineList<std::unique_ptr<Component>, 3>;
+    using ChildList = InlineList<GameObject*, 2>;
+
+private:
+    // First, beside the object's id and its destroyed flag: what a destroy walks. The names and
+    // the transform come after them.
+    ComponentList components;
+    ChildList childObjects;
+    GameObject* parentObject = nullptr;
+    World* home;
+    std::uint32_t worldIndex = kNotListed;  // place in the world's object list
+    bool isActiveSelf = true;
+    bool isActiveInHierarchy = true;
+    bool keepOnLoad = false;
+
 public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
@@ -35,7 +53,7 @@ public:
     void SetActive(bool value);
 
     GameObject* parent() const { return parentObject; }
-    const std::vector<GameObject*>& children() const { return childObjects; }
+    const ChildList& children() const { return childObjects; }
     // By default the local values stay (the object moves with its new parent); with
     // `worldPositionStays` it keeps its place, turn and size in the world.
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
@@ -71,20 +89,12 @@ public:
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const ComponentList& Components() const { return components; }
 
 private:
     friend class World;
     void Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
     void RefreshActive(bool parentActive);
 
-    World* home;
-    std::uint32_t worldIndex = kNotListed;  // place in the world's object list
     Transform ownTransform;
-    bool isActiveSelf = true;
-    bool isActiveInHierarchy = true;
-    bool keepOnLoad = false;
-    GameObject* parentObject = nullptr;
-    std::vector<GameObject*> childObjects;
-    std::vector<std::unique_ptr<Component>> components;
 };

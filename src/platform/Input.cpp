@@ -219,21 +219,30 @@ const Touch* InputState::TouchAt(int index) const {
     return i < touches.size() ? &touches[i] : &mouseTouches[i - touches.size()];
 }
 
+namespace {
+// Most frames have no edges: an empty set is left alone.
+template <class Set>
+void ClearEdges(Set& edges) {
+    if (!edges.empty()) edges.clear();
+}
+}  // namespace
+
 void InputState::EndFrame() {
-    buttonsDown.clear();
-    buttonsUp.clear();
-    keysDown.clear();
-    keysUp.clear();
-    mouseDown.clear();
-    mouseUp.clear();
+    ClearEdges(buttonsDown);
+    ClearEdges(buttonsUp);
+    ClearEdges(keysDown);
+    ClearEdges(keysUp);
+    ClearEdges(mouseDown);
+    ClearEdges(mouseUp);
     // Ended fingers are gone next frame; the others hold still until the frontend says otherwise.
     for (std::vector<Touch>* list : {&touches, &mouseTouches}) {
+        if (list->empty()) continue;
         std::erase_if(*list, [](const Touch& t) { return !IsDown(t); });
         for (Touch& t : *list) {
             t.phase = endingNextFrame.count(t.fingerId) ? TouchPhase::Ended : TouchPhase::Stationary;
         }
     }
-    endingNextFrame.clear();
+    ClearEdges(endingNextFrame);
 }
 
 // ---- what the game reads -----------------------------------------------------------------------

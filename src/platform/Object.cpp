@@ -4,16 +4,21 @@
 #include <vector>
 
 namespace {
-// Blocks by size class (16-byte steps) in chunks that are never handed back: the game's objects
-// reach a steady number. Under AddressSanitizer every block is its own allocation, so that a use
-// after destruction is still caught.
+// Blocks by size class (16-byte steps) that are never handed back: the game's objects reach a
+// steady number. A class without a free block takes the next bytes of one chunk shared by all
+// classes, so that an object and the components and children made right after it sit side by side,
+// and a destroy, which touches the whole tree of a random object, finds it in a few neighbouring
+// cache lines rather than in one chunk per size. A freed block goes to the front of its class, so
+// that the next object of that size takes it while it is still in the cache; a tree destroyed and
+// one of the same shape made are laid out alike. Under AddressSanitizer every block is its own
+// allocation, so that a use after destruction is still caught.
 class BlockPool {
 public:
     void* Take(std::size_t size) {
         const std::size_t sizeClass = ClassOf(size);
         if (sizeClass >= kClasses) return ::operator new(size);
         FreeBlock*& head = freeBlocks[sizeClass];
-        if (!head) Carve(sizeClass);
+        if (!head) return Carve(sizeClass * kStep);
         FreeBlock* block = head;
         head = block->next;
         return block;
@@ -38,18 +43,27 @@ private:
     static constexpr std::size_t kChunkBytes = 64 * 1024;
     static std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep; }
 
-    void Carve(std::size_t sizeClass) {
-        const std::size_t blockBytes = sizeClass * kStep;
-        char* chunk = static_cast<char*>(::operator new(kChunkBytes));
-        // Linked in address order, so that objects made one after another sit side by side.
-        for (std::size_t at = kChunkBytes / blockBytes; at-- > 0;) {
-            auto* block = reinterpret_cast<FreeBlock*>(chunk + at * blockBytes);
-            block->next = freeBlocks[sizeClass];
-            freeBlocks[sizeClass] = block;
+    void* Carve(std::size_t blockBytes) {
+        if (chunkLeft < blockBytes) {
+            // The tail of the old chunk goes to the free lists rather than being lost.
+            for (std::size_t sizeClass = kClasses - 1; sizeClass > 0; --sizeClass) {
+                while (chunkLeft >= sizeClass * kStep) Give(Cut(sizeClass * kStep), sizeClass * kStep);
+            }
+            chunkAt = static_cast<char*>(::operator new(kChunkBytes));
+            chunkLeft = kChunkBytes;
         }
+        return Cut(blockBytes);
+    }
+    void* Cut(std::size_t bytes) {
+        void* block = chunkAt;
+        chunkAt += bytes;
+        chunkLeft -= bytes;
+        return block;
     }
 
     FreeBlock* freeBlocks[kClasses] = {};
+    char* chunkAt = nullptr;
+    std::size_t chunkLeft = 0;
 };
 
 #if defined(__SANITIZE_ADDRESS__)

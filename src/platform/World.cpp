@@ -52,10 +52,10 @@ void World::Step(float realDeltaTime) {
     SwapInFinishedLoad(realDeltaTime);
     RunStarts();
     RunFixedSteps();
-    ForEachRunning(updaters.Items(), "Update", [](Component& c) { c.Update(); });
+    ForEachRunning(updaters, "Update", [](Component& c) { c.Update(); });
     schedule.RunDue(clock.time, [this] { return clock.timeScale > 0.0f; });
     ResumeRoutines(false);
-    ForEachRunning(lateUpdaters.Items(), "LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachRunning(lateUpdaters, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     ResumeRoutines(true);
     DestroyMarked();
     Compact();
@@ -63,24 +63,40 @@ void World::Step(float realDeltaTime) {
     input.EndFrame();
 }
 
-template <class F>
-void World::ForEachRunning(const std::vector<Component*>& list, const char* callbackName, F&& call) {
-    const std::size_t count = list.size();
-    // One try around the whole walk keeps the hot loop free of per-call guards; a throw resumes
-    // the walk after the component that threw.
-    for (std::size_t i = 0; i < count;) {
-        try {
-            for (; i < count; ++i) {
-                Component* c = list[i];
-                if (c && c->started && c->isEnabled && c->IsAlive() && c->owner->activeInHierarchy()) {
-                    call(*c);
-                }
-            }
-        } catch (...) {
-            const std::string& name = list[i]->gameObject().name;
-            Debug::Contain([] { throw; }, [&] { return std::string(callbackName) + " of " + name; });
-            ++i;
+// The kept list of running components first. Once a call makes any component of the list start
+// or stop running, the walk goes on over all entries after the caller, asking each whether it
+// runs, so that a component switched on or off by an earlier one is called or skipped in this very
+// walk, as if every entry had been asked. Entries added during the walk wait for the next one.
+template <class List, class F>
+void World::ForEachRunning(List& list, const char* callbackName, F&& call) {
+    const std::vector<Component*>& all = list.Items();
+    const std::size_t count = all.size();
+    const std::vector<Component*>& running = list.Running();
+    const std::uint64_t changes = list.Changes();
+    std::size_t rest = count;
+    for (std::size_t i = 0, n = running.size(); i < n; ++i) {
+        Component& c = *running[i];
+        if (!c.running) continue;
+        const std::uint32_t at = List::PositionOf(c);
+        CallContained(c, callbackName, call);
+        if (list.Changes() != changes) {
+            rest = at + 1;
+            break;
         }
+    }
+    for (std::size_t i = rest; i < count; ++i) {
+        Component* c = all[i];
+        if (c && c->running) CallContained(*c, callbackName, call);
+    }
+}
+
+template <class F>
+void World::CallContained(Component& component, const char* callbackName, F& call) {
+    try {
+        call(component);
+    } catch (...) {
+        const std::string& name = component.gameObject().name;
+        Debug::Contain([] { throw; }, [&] { return std::string(callbackName) + " of " + name; });
     }
 }
 
@@ -89,6 +105,7 @@ void World::RunStarts() {
         auto* c = static_cast<Component*>(Object::Find(pendingStart[i]));
         if (!c || c->started || !c->isActiveAndEnabled()) continue;
         c->started = true;
+        c->RefreshRunning();
         c->Run(&Component::Start, "Start");
     }
     pendingStart.clear();
@@ -103,7 +120,7 @@ void World::RunFixedSteps() {
             break;
         }
         clock.inFixedStep = true;
-        ForEachRunning(fixedUpdaters.Items(), "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(fixedUpdaters, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         if (physics) physics->Step(clock.fixedDeltaTime);
         clock.inFixedStep = false;
         fixedAccumulator = std::max(fixedAccumulator - clock.fixedDeltaTime, 0.0);
@@ -124,6 +141,12 @@ void World::OnComponentAdded(Component& component) {
     if (component.callbacks & kRunsFixedUpdate) fixedUpdaters.Add(&component);
     if (component.callbacks & kRunsLateUpdate) lateUpdaters.Add(&component);
     if (!building) WakeIfActive(component);
+}
+
+void World::NoteRunningChanged(const Component& component) {
+    if (component.callbacks & kRunsUpdate) updaters.NoteRunningChanged();
+    if (component.callbacks & kRunsFixedUpdate) fixedUpdaters.NoteRunningChanged();
+    if (component.callbacks & kRunsLateUpdate) lateUpdaters.NoteRunningChanged();
 }
 
 void World::WakeIfActive(Component& c) {
@@ -175,7 +198,7 @@ GameObject& World::CreateGameObject(const std::string& name, GameObject* parent)
 void World::CopyTree(const GameObject& original, GameObject* parent, std::vector<GameObject*>& made,
                      CloneScope& scope) {
     // Taken first: the copy may be placed under the original itself.
-    const std::vector<GameObject*> children = original.children();
+    const std::vector<GameObject*> children(original.children().begin(), original.children().end());
     GameObject& copy = CreateGameObject(original.name, parent);
     made.push_back(&copy);
     scope.Map(original.Id(), copy.Id());
@@ -233,7 +256,9 @@ void World::Destroy(Object* object, float delay) {
         // The whole subtree reads as absent at once; its memory goes at the end of the frame.
         MarkTreeDestroyed(*static_cast<GameObject*>(object));
     } else {
-        static_cast<Component*>(object)->MarkDestroyed();
+        auto* component = static_cast<Component*>(object);
+        component->MarkDestroyed();
+        component->RefreshRunning();
     }
 }
 
@@ -241,7 +266,10 @@ void World::Destroy(Object* object, float delay) {
 // allocates nothing.
 void World::MarkTreeDestroyed(GameObject& object) {
     object.MarkDestroyed();
-    for (auto& c : object.components) c->MarkDestroyed();
+    for (auto& c : object.components) {
+        c->MarkDestroyed();
+        c->RefreshRunning();
+    }
     for (GameObject* child : object.childObjects) MarkTreeDestroyed(*child);
 }
 
@@ -328,7 +356,7 @@ void World::DestroyNow(GameObject& object) {
     DestroyChildrenNow(object);
     // By index: an OnDestroy may add a component (which never wakes) to its dying object.
     for (std::size_t i = 0; i < object.components.size(); ++i) ReleaseComponent(*object.components[i]);
-    if (object.parentObject) std::erase(object.parentObject->childObjects, &object);
+    if (object.parentObject) object.parentObject->childObjects.Remove(&object);
     object.parentObject = nullptr;
     objects.Remove(object);  // frees it
 }
@@ -337,9 +365,9 @@ void World::DestroyChildrenNow(GameObject& object) {
     // The children as they are now (a dying child leaves the list); most objects have a few, so
     // they are copied to the stack rather than to a new vector.
     constexpr std::size_t kFew = 8;
-    const std::vector<GameObject*>& now = object.childObjects;
+    const GameObject::ChildList& now = object.childObjects;
     if (now.size() > kFew) {
-        const std::vector<GameObject*> children = now;
+        const std::vector<GameObject*> children(now.begin(), now.end());
         for (GameObject* child : children) DestroyNow(*child);
         return;
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CallbackList.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ObjectList.h"
@@ -114,6 +115,7 @@ public:
     void OnComponentAdded(Component& component);
     void WakeIfActive(Component& component);
     void NotifyActiveChanged(GameObject& object, bool active);
+    void NoteRunningChanged(const Component& component);
     void StartRoutine(Component& owner, const std::string& name, Routine routine);
     void StopRoutines(ObjectId owner, const std::string* name);
     Scheduler& scheduler() { return schedule; }
@@ -146,8 +148,10 @@ private:
                   CloneScope& scope);
     void RunStarts();
     void RunFixedSteps();
+    template <class List, class F>
+    void ForEachRunning(List& list, const char* callbackName, F&& call);
     template <class F>
-    void ForEachRunning(const std::vector<Component*>& list, const char* callbackName, F&& call);
+    static void CallContained(Component& component, const char* callbackName, F& call);
     void ResumeRoutines(bool endOfFrame);
     bool Resume(RunningRoutine& routine);
     void MarkTreeDestroyed(GameObject& object);
@@ -162,9 +166,9 @@ private:
     StableList<std::unique_ptr<GameObject>, &GameObject::worldIndex> objects;  // in creation order
     StableList<Component*, &Component::componentIndex> components;             // in creation order
     // Those of them whose type overrides the callback, in the same order.
-    StableList<Component*, &Component::updaterIndex> updaters;
-    StableList<Component*, &Component::fixedUpdaterIndex> fixedUpdaters;
-    StableList<Component*, &Component::lateUpdaterIndex> lateUpdaters;
+    CallbackList<&Component::updaterIndex> updaters;
+    CallbackList<&Component::fixedUpdaterIndex> fixedUpdaters;
+    CallbackList<&Component::lateUpdaterIndex> lateUpdaters;
     // By id: a component destroyed before its Start simply is not found.
     std::vector<ObjectId> pendingStart;
     std::vector<ObjectId> markedForDestroy;

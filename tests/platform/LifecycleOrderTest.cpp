@@ -114,6 +114,31 @@ TEST_F(EngineLifecycle, ParentSwitchedOffAndOnTellsItsActiveChildrenOnly) {
     EXPECT_FALSE(off.gameObject().activeInHierarchy());
 }
 
+// Within one walk of the frame's Update calls, what an earlier component switches takes effect
+// at once for the components after it, and from the next frame for those before it.
+TEST_F(EngineLifecycle, SwitchesMadeDuringAnUpdateReachTheLaterComponentsOfThatFrame) {
+    Recorder& before = MakeRecorder("Before");
+    Recorder& a = MakeRecorder("A");
+    Recorder& off = MakeRecorder("Off");
+    Recorder& on = MakeRecorder("On");
+    Frames(1);
+    before.gameObject().SetActive(false);
+    on.SetEnabled(false);
+    a.On("Update", [&](Recorder&) {
+        off.SetEnabled(false);
+        on.SetEnabled(true);
+        before.gameObject().SetActive(true);
+    });
+    for (Recorder* r : {&before, &a, &off, &on}) r->Silence({"FixedUpdate", "LateUpdate", "OnEnable", "OnDisable"});
+    Take();
+    Frames(2);
+    const CallLog expected{
+        "frame 2", "A.Update", "On.Update",
+        "frame 3", "Before.Update", "A.Update", "On.Update",
+    };
+    EXPECT_EQ(Take(), expected);
+}
+
 TEST_F(EngineLifecycle, ComponentSwitchedOffMissesItsFramesAndDoesNotStartAgain) {
     Recorder& a = MakeRecorder("A");
     Frames(1);

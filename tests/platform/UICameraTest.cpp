@@ -133,6 +133,33 @@ TEST_F(EngineUICamera, UpsideDownControlIsHitWhereItIsDrawn) {
     EXPECT_EQ(Take(), expected);
 }
 
+// The hit area turns and stretches with every parent of the control; a parent scaled to nothing
+// leaves nothing to hit.
+TEST_F(EngineUICamera, ControlUnderTurnedAndScaledParentsIsHitWhereItIsDrawn) {
+    GameObject& outer = world.CreateGameObject("outer");
+    outer.transform().SetLocalPosition({50, 0, 0});
+    outer.transform().SetLocalScale({2, 1, 1});
+    GameObject& inner = world.CreateGameObject("inner", &outer);
+    inner.transform().SetLocalEulerAngles({0, 0, 90});
+    Control("Turned", {20, 0}, 0, &inner);  // 100 x 60 turned upright, stretched: 120 x 100 around (50, 20)
+    GameObject& flat = world.CreateGameObject("flat");
+    flat.transform().SetLocalPosition({0, -300, 0});
+    flat.transform().SetLocalScale({1, 0, 1});
+    Control("Flat", {0, 0}, 0, &flat);
+    Tap({105, 20});   // inside, near the stretched right edge
+    Tap({50, 75});    // above the turned box
+    Tap({0, -300});   // on the flattened control
+    const CallLog expected{
+        "frame 1", "Turned.OnPress(true)",
+        "frame 2", "Turned.OnPress(false)", "Turned.OnClick",
+        "frame 3",
+        "frame 4",
+        "frame 5",
+        "frame 6",
+    };
+    EXPECT_EQ(Take(), expected);
+}
+
 TEST_F(EngineUICamera, MouseActsAsAFinger) {
     Control("Play", {0, 0});
     world.input.SetPointer(UICamera::CanvasToScreen({0, 0}));

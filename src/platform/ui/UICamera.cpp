@@ -1,5 +1,8 @@
 #include "platform/ui/UICamera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -45,14 +48,20 @@ UIBoxCollider* UICamera::Raycast(glm::vec2 canvasPoint) const {
 void UICamera::Press(int fingerId, glm::vec2 screenPoint) {
     UIBoxCollider* hit = Raycast(ScreenToCanvas(screenPoint));
     lastHit = hit;
-    pressedByFinger[fingerId] = hit ? Ref<GameObject>(&hit->gameObject()) : Ref<GameObject>();
+    const Ref<GameObject> pressed = hit ? Ref<GameObject>(&hit->gameObject()) : Ref<GameObject>();
+    auto it = FindFinger(fingerId);
+    if (it == pressedByFinger.end()) {
+        pressedByFinger.push_back({fingerId, pressed});
+    } else {
+        it->object = pressed;
+    }
     if (hit) Notify(hit->gameObject(), true);
 }
 
 void UICamera::Release(int fingerId, glm::vec2 screenPoint) {
-    auto it = pressedByFinger.find(fingerId);
+    auto it = FindFinger(fingerId);
     if (it == pressedByFinger.end()) return;
-    Ref<GameObject> pressed = it->second;
+    Ref<GameObject> pressed = it->object;
     pressedByFinger.erase(it);
     if (!pressed) return;
     Notify(*pressed, false);
@@ -61,17 +70,30 @@ void UICamera::Release(int fingerId, glm::vec2 screenPoint) {
 }
 
 namespace {
+// The components as they are now, by id: a callback may destroy some or add others. A control
+// holds a few, so they are copied to the stack rather than to a new vector on every press.
 template <class F>
 void ForEachComponent(GameObject& object, F&& call) {
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : object.Components()) targets.emplace_back(c.get());
-    for (const auto& target : targets) {
-        if (Component* c = target.Get(); c && c->isActiveAndEnabled()) {
+    constexpr std::size_t kFew = 8;
+    const auto& components = object.Components();
+    const std::size_t count = components.size();
+    ObjectId few[kFew];
+    std::vector<ObjectId> many(count > kFew ? count : 0);
+    ObjectId* ids = count > kFew ? many.data() : few;
+    for (std::size_t i = 0; i < count; ++i) ids[i] = components[i]->Id();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* c = static_cast<Component*>(Object::Find(ids[i]));
+        if (c && c->isActiveAndEnabled()) {
             Debug::Contain([&] { call(*c); }, [&] { return "a press or click on " + object.name; });
         }
     }
 }
 }  // namespace
+
+std::vector<UICamera::FingerPress>::iterator UICamera::FindFinger(int fingerId) {
+    return std::find_if(pressedByFinger.begin(), pressedByFinger.end(),
+                        [fingerId](const FingerPress& press) { return press.fingerId == fingerId; });
+}
 
 void UICamera::Notify(GameObject& object, bool pressed) {
     ForEachComponent(object, [pressed](Component& c) { c.OnPress(pressed); });

@@ -4,7 +4,7 @@
 // object that was pressed, and a click follows when the finger is still over it. Several fingers
 // act at once. It works in real time, so the menus answer while the game stands still.
 #include <glm/glm.hpp>
-#include <map>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -32,5 +32,11 @@ public:
 
 private:
     static constexpr int mouseFinger = -1;
-    std::map<int, Ref<GameObject>> pressedByFinger;
+    // The object each finger down pressed; a few fingers at most, so a list.
+    struct FingerPress {
+        int fingerId;
+        Ref<GameObject> object;
+    };
+    std::vector<FingerPress>::iterator FindFinger(int fingerId);
+    std::vector<FingerPress> pressedByFinger;
 };
