@@ -55,12 +55,12 @@ void Transform::KeepWorldPlacement(const glm::mat4& world, const glm::quat& worl
     // A parent scaled to nothing has no local values that reach the old place: keep them as they are.
     if (std::abs(glm::determinant(parentMatrix)) < 1e-12f) return;
     const glm::mat4 local = glm::inverse(parentMatrix) * world;
-    localPos = glm::vec3(local[3]);
+    Assign(localPos, glm::vec3(local[3]));
     SetRotation(worldRotation);
     // Turned back by the new local rotation, the local matrix is a scale plus whatever shear a
     // rotated child of a stretched parent had; the diagonal is the nearest scale.
     const glm::mat3 rest = glm::transpose(glm::mat3_cast(localRot)) * glm::mat3(local);
-    localScl = {rest[0][0], rest[1][1], rest[2][2]};
+    Assign(localScl, glm::vec3(rest[0][0], rest[1][1], rest[2][2]));
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -76,11 +76,8 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& value) {
-    if (Transform* p = parent()) {
-        localPos = p->InverseTransformPoint(value);
-    } else {
-        localPos = value;
-    }
+    const Transform* p = parent();
+    Assign(localPos, p ? p->InverseTransformPoint(value) : value);
 }
 
 glm::quat Transform::rotation() const {
@@ -89,11 +86,8 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& value) {
-    if (Transform* p = parent()) {
-        localRot = glm::normalize(glm::inverse(p->rotation()) * value);
-    } else {
-        localRot = glm::normalize(value);
-    }
+    const Transform* p = parent();
+    Assign(localRot, glm::normalize(p ? glm::inverse(p->rotation()) * value : value));
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

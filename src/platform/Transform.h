@@ -3,6 +3,7 @@
 // degrees and applied z, then x, then y; they read back normalised to 0 up to 360.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cstdint>
 
 class GameObject;
 
@@ -24,13 +25,13 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
 
     const glm::vec3& localPosition() const { return localPos; }
-    void SetLocalPosition(const glm::vec3& value) { localPos = value; }
+    void SetLocalPosition(const glm::vec3& value) { Assign(localPos, value); }
     const glm::quat& localRotation() const { return localRot; }
-    void SetLocalRotation(const glm::quat& value) { localRot = glm::normalize(value); }
+    void SetLocalRotation(const glm::quat& value) { Assign(localRot, glm::normalize(value)); }
     const glm::vec3& localScale() const { return localScl; }
-    void SetLocalScale(const glm::vec3& value) { localScl = value; }
+    void SetLocalScale(const glm::vec3& value) { Assign(localScl, value); }
     glm::vec3 localEulerAngles() const { return ToEulerAngles(localRot); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRot = Euler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { Assign(localRot, Euler(degrees)); }
 
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& value);
@@ -50,15 +51,33 @@ public:
     // In Self space the delta turns with the object's rotation; scale does not stretch it.
     void Translate(const glm::vec3& delta, Space relativeTo = Space::World);
     // Turns about the object's own axes, like rotating by Euler(degrees) after the current rotation.
-    void Rotate(const glm::vec3& degrees) { localRot = glm::normalize(localRot * Euler(degrees)); }
+    void Rotate(const glm::vec3& degrees) { Assign(localRot, glm::normalize(localRot * Euler(degrees))); }
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+
+    // Followers of placements (the physics world) note LatestChange() when they take a placement;
+    // the object has moved in the world since then if its own or an ancestor's changeStamp() is
+    // greater. One count serves all transforms, so that "nothing moved at all" is one comparison.
+    // Writing a value equal to the present one is no change.
+    std::uint64_t changeStamp() const { return stamp; }
+    static std::uint64_t LatestChange() { return latestChange; }
 
 private:
     friend class GameObject;
     // Local values that put the object back at `world` under its present parent.
     void KeepWorldPlacement(const glm::mat4& world, const glm::quat& worldRotation);
+    // Also called by GameObject when the parent changes: the world placement moves with it.
+    void NoteChange() { stamp = ++latestChange; }
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        NoteChange();
+    }
+
+    static inline std::uint64_t latestChange = 0;
 
     GameObject* owner;
+    std::uint64_t stamp = 0;
     glm::vec3 localPos{0.0f};
     glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScl{1.0f};

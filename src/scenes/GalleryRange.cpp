@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -140,6 +141,9 @@ GameObject& BuildCase(World& world) {
     for (int i = 0; i < 3; ++i)
         behaviour.shellsounds.push_back(MakeClip(fmt::format("gallery_clink{}", i), 0.15f));
     spent.SetActive(false);
+    // Everything on the gun's layer passes through everything else on it: the cases fall through
+    // one another, the gun and the touch areas in front of the view, and land on the range.
+    Physics::IgnoreLayerCollision(world, gunLayer, gunLayer);
     return spent;
 }
 

@@ -118,7 +118,7 @@ void EnemiesSpamer::SpawnEnemy() {
 // ---- shots -------------------------------------------------------------------------------------
 
 bool EnemiesSpamer::CastCentreRay(RaycastHit& hit) {
-    Camera* camera = Camera::main();
+    Camera* camera = mainCamera.Get();
     if (!camera) {
         check.Error("EnemiesSpamer: the scene has no main camera to shoot from");
         return false;

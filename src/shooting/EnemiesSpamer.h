@@ -29,6 +29,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "shooting/KeptMainCamera.h"
 
 class EpicGame;
 class LookAtMouse;
@@ -141,6 +142,7 @@ private:
 
     Ref<LookAtMouse> LAM;
     Ref<Animation> myanimation;
+    KeptMainCamera mainCamera;
     bool switchCam = false;
     glm::vec3 restPosition{0.0f};
     FieldCheck check{true};  // the frame step meets the same missing partner every frame

@@ -27,7 +27,7 @@ bool PressedOnControl() {
 
 void LookAtMouse::FixedUpdate() {
     if (PressedOnControl()) return;
-    const Camera* camera = Camera::main();
+    const Camera* camera = mainCamera.Get();
     if (!camera) return;
     const glm::vec2 pointer = PointerPosition();
     const Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0.0f});

@@ -5,6 +5,7 @@
 // collider is tagged "UIB" turns nothing, nor does a press whose ray meets no collider. The
 // spawner sets `speed`: 5 in the normal view, 0.5 through the scope. Touches act as the pointer.
 #include "platform/Component.h"
+#include "shooting/KeptMainCamera.h"
 
 class LookAtMouse : public Component {
 public:
@@ -13,4 +14,7 @@ public:
     float speed = 5.0f;
 
     void FixedUpdate() override;
+
+private:
+    KeptMainCamera mainCamera;
 };

@@ -62,7 +62,7 @@ bool sniper::FireHeld() const {
 
 void sniper::EaseFieldsOfView() {
     const float t = std::clamp(2.0f * Time::deltaTime(), 0.0f, 1.0f);
-    if (Camera* view = Camera::main()) view->fieldOfView += (nextField - view->fieldOfView) * t;
+    if (Camera* view = mainCamera.Get()) view->fieldOfView += (nextField - view->fieldOfView) * t;
     if (Camera* own = check.Need(weaponcamera, "weaponcamera"))
         own->fieldOfView += (weaponnextfield - own->fieldOfView) * t;
 }

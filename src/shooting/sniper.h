@@ -24,6 +24,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "shooting/KeptMainCamera.h"
 
 class SceneContents;
 class SceneReport;
@@ -102,6 +103,7 @@ private:
     bool canreload = true;
     bool isreloading = false;
     Ref<Animation> myanimation;
+    KeptMainCamera mainCamera;
     glm::vec3 restPosition{0.0f};
     FieldCheck check{true};  // the frame step meets the same missing partner every frame
 };

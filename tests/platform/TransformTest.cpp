@@ -1,9 +1,12 @@
 // EngineTransforms: Euler angles in degrees read back normalised to [0, 360), turning in small steps,
 // parent and child in world space, the half screen turned upside down, moves along the object's
-// own axes, and re-parenting that keeps the local values or the world placement.
+// own axes, re-parenting that keeps the local values or the world placement, and the change stamp
+// that followers of placements trust.
 #include "platform/Transform.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "EngineTestSupport.h"
 
@@ -220,6 +223,47 @@ TEST_F(EngineTransforms, ReparentingUnderAStretchedParentKeepsPlaceAndTurnAndThe
     t.SetParent(&flat);
     ExpectVec3Near(t.localPosition(), local, 1e-6f, "flat parent");
     EXPECT_FALSE(std::isnan(t.localScale().x));
+}
+
+// What follows placements (the physics world) trusts the change stamp: every write that moves
+// the object must advance it, a write of the value it already has must not.
+TEST_F(EngineTransforms, EveryMoveAdvancesTheChangeStampAndARepeatedValueDoesNot) {
+    Transform& parent = Make("parent");
+    Transform& t = Make("t");
+    struct Row {
+        const char* what;
+        std::function<void()> write;
+        bool moves;
+    };
+    const std::vector<Row> rows{
+        {"local position", [&] { t.SetLocalPosition({1, 2, 3}); }, true},
+        {"the same local position", [&] { t.SetLocalPosition({1, 2, 3}); }, false},
+        {"local rotation", [&] { t.SetLocalRotation(Euler(0, 30, 0)); }, true},
+        {"the same local rotation", [&] { t.SetLocalRotation(Euler(0, 30, 0)); }, false},
+        {"local scale", [&] { t.SetLocalScale({2, 2, 2}); }, true},
+        {"local Euler angles", [&] { t.SetLocalEulerAngles({10, 0, 0}); }, true},
+        {"world position", [&] { t.SetPosition({4, 0, 0}); }, true},
+        {"the same world position", [&] { t.SetPosition({4, 0, 0}); }, false},
+        {"world rotation", [&] { t.SetRotation(Euler(0, 0, 45)); }, true},
+        {"Euler angles", [&] { t.SetEulerAngles({0, 90, 0}); }, true},
+        {"translate", [&] { t.Translate({0, 1, 0}, Space::Self); }, true},
+        {"rotate", [&] { t.Rotate({0, 5, 0}); }, true},
+        {"look at", [&] { t.LookAt({0, 0, 100}); }, true},
+        {"a parent, local values kept", [&] { t.gameObject().SetParent(&parent.gameObject()); }, true},
+        {"back to the root, the world place kept", [&] { t.SetParent(nullptr); }, true},
+    };
+    for (const Row& row : rows) {
+        const std::uint64_t before = t.changeStamp();
+        const std::uint64_t latest = Transform::LatestChange();
+        row.write();
+        if (row.moves) {
+            EXPECT_GT(t.changeStamp(), latest) << row.what;
+            EXPECT_EQ(Transform::LatestChange(), t.changeStamp()) << row.what;
+        } else {
+            EXPECT_EQ(t.changeStamp(), before) << row.what;
+            EXPECT_EQ(Transform::LatestChange(), latest) << row.what;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/physics/Physics.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
+#include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/physics/PhysicsMath.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,24 +16,27 @@ namespace {
 // Bullet loses precision on very long rays; "infinitely far" is this far.
 constexpr float kLongestRay = 100000.0f;
 
-bool InLayers(int layer, unsigned mask) {
+bool InLayers(const Collider& collider, unsigned mask) {
     if (mask == Physics::kAllLayers) return true;
+    const int layer = collider.gameObject().layer;
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
 
 // The closest solid hit on the layers asked for, resolved to the collider that was met (for a
-// body's compound, the child's own collider). Allocates nothing.
+// body's compound, the child's own collider). Allocates nothing. Triggers are told by the
+// collider's flag as it is now: one made a trigger (or solid) since the last physics step still
+// sits in Bullet as what it was.
 class ClosestSolidHit : public btCollisionWorld::RayResultCallback {
 public:
     explicit ClosestSolidHit(unsigned layers) : layers(layers) {
         m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
-        m_collisionFilterMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::SensorTrigger;
+        m_collisionFilterMask = btBroadphaseProxy::AllFilter;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         const PhysicsWorld::ColliderEntry* entry = PhysicsWorld::Resolve(result.m_collisionObject, child);
-        if (!entry || entry->isTrigger || !InLayers(entry->collider->gameObject().layer, layers)) {
+        if (!entry || entry->collider->isTrigger || !InLayers(*entry->collider, layers)) {
             return m_closestHitFraction;
         }
         m_closestHitFraction = result.m_hitFraction;
@@ -60,7 +66,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     if (!physics || !(length > 0.0f) || !std::isfinite(length) || !(maxDistance > 0.0f)) return false;
     const float reach = std::min(maxDistance, kLongestRay);
     const glm::vec3 unit = direction / length;
-    physics->SyncTransforms();
+    physics->SyncPlacements();
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + unit * reach);
     ClosestSolidHit found(layerMask);
@@ -75,6 +81,28 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     hit.point = origin + unit * hit.distance;
     hit.normal = ToGlm(found.normal.normalized());
     return true;
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (World* world = World::Current()) {
+        IgnoreLayerCollision(*world, layer1, layer2, ignore);
+    } else {
+        Debug::LogError("Physics.IgnoreLayerCollision: no world is current; nothing changes");
+    }
+}
+
+void Physics::IgnoreLayerCollision(World& world, int layer1, int layer2, bool ignore) {
+    PhysicsWorld* physics = PhysicsWorld::Of(world);
+    if (physics && !physics->SetLayerCollision(layer1, layer2, !ignore)) {
+        Debug::LogError(fmt::format("Physics.IgnoreLayerCollision: layers {} and {} are not both within 0 to 31; "
+                                    "nothing changes",
+                                    layer1, layer2));
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    const PhysicsWorld* physics = PhysicsWorld::Find(World::Current());
+    return physics && !physics->layerCollisions().Collide(layer1, layer2);
 }
 
 glm::vec3 Physics::gravity() { return {0.0f, -9.81f, 0.0f}; }

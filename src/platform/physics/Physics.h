@@ -9,6 +9,7 @@ class Collider;
 class Rigidbody;
 class Transform;
 class GameObject;
+class World;
 
 struct RaycastHit {
     Collider* collider = nullptr;    // the collider the ray met
@@ -41,4 +42,10 @@ public:
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                         float maxDistance = kInfinity, unsigned layerMask = kAllLayers);
     static glm::vec3 gravity();  // (0, -9.81, 0)
+    // Whether colliders on the two layers (0 to 31) of the current world pass through each other
+    // (a body's colliders count as on the body's object's layer). Rays are not affected.
+    // The setting lasts as long as the world's physics, across scene loads.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static void IgnoreLayerCollision(World& world, int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 };

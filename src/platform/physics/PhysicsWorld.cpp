@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -24,8 +25,28 @@ constexpr int kCharacter = btBroadphaseProxy::CharacterFilter;
 constexpr int kDynamic = btBroadphaseProxy::DefaultFilter;
 
 constexpr float kMinMass = 1e-4f;
+// How long a body lies still before it sleeps (Bullet's own is 2 s, and one setting for the whole
+// process: a case thrown out by a gun lies on the sand less long than that, and would be solved
+// until it goes).
+constexpr btScalar kTimeToSleep = 0.4f;
+// Bullet's 10 passes over the contacts settle stacks; loose bodies falling onto the ground, all the
+// game has, rest as well after 4, at less than half the solver's cost.
+constexpr int kSolverIterations = 4;
 // Solid contacts count from this distance; triggers only on true overlap (distance below zero).
 constexpr float kTouching = 0.01f;
+
+// A child placement that is no placement at all, to float noise.
+bool AtOrigin(const btTransform& local) {
+    constexpr btScalar kNoise = 1e-5f;
+    const btMatrix3x3& basis = local.getBasis();
+    for (int row = 0; row < 3; ++row) {
+        if (std::abs(local.getOrigin()[row]) > kNoise) return false;
+        for (int col = 0; col < 3; ++col) {
+            if (std::abs(basis[row][col] - (row == col ? 1.0f : 0.0f)) > kNoise) return false;
+        }
+    }
+    return true;
+}
 
 bool SameScale(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = glm::abs(a - b);
@@ -40,6 +61,14 @@ btTransform BodyPose(const Rigidbody& rigidbody) {
 // Bullet damps by (1 - d) per second; drag slows by 1 / (1 + drag x dt) per step.
 btScalar Damping(float drag) { return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 0.999f); }
 
+// A spin above the limit keeps its axis at the limit's speed (a negative limit counts as none).
+void LimitSpin(btRigidBody& body, float limit) {
+    const btVector3 spin = body.getAngularVelocity();
+    const btScalar speed = spin.length();
+    const btScalar most = std::max(limit, 0.0f);
+    if (speed > most) body.setAngularVelocity(speed > 0.0f ? spin * (most / speed) : btVector3(0, 0, 0));
+}
+
 bool Less(const ObjectId& a, const ObjectId& b) {
     return a.slot != b.slot ? a.slot < b.slot : a.generation < b.generation;
 }
@@ -51,6 +80,25 @@ GameObject* BodyObjectOf(const Collider& collider) {
     return entry && entry->body ? &entry->body->rigidbody->gameObject() : nullptr;
 }
 
+// Whether the object or an ancestor changed its placement after the count `since`: walks the
+// present parents, so it never reads an object that left the chain.
+bool MovedSince(const GameObject& object, std::uint64_t since) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o->transform().changeStamp() > since) return true;
+    }
+    return false;
+}
+
+// The layer an object in Bullet stands on: a body's, its own object's.
+int LayerOf(const btCollisionObject* object) {
+    if (!object) return -1;
+    if (object->getUserIndex() == kColliderObject)
+        return static_cast<const PhysicsWorld::ColliderEntry*>(object->getUserPointer())->collider->gameObject().layer;
+    if (object->getUserIndex() == kBodyObject)
+        return static_cast<const PhysicsWorld::BodyEntry*>(object->getUserPointer())->rigidbody->gameObject().layer;
+    return -1;
+}
+
 void CollidersBelow(GameObject& object, std::vector<Collider*>& found) {
     for (const auto& component : object.Components()) {
         if (auto* collider = dynamic_cast<Collider*>(component.get())) found.push_back(collider);
@@ -59,10 +107,29 @@ void CollidersBelow(GameObject& object, std::vector<Collider*>& found) {
 }
 }  // namespace
 
+// Bullet's own group test, then the layers. Asked only when two bounds first overlap, so a layer
+// change reaches pairs already touching through SetLayerCollision.
+class PhysicsWorld::LayerFilter final : public btOverlapFilterCallback {
+public:
+    explicit LayerFilter(const LayerCollisions& layers) : layers(layers) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const bool groups = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                            (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+        if (!groups || !layers.AnyIgnored()) return groups;
+        return layers.Collide(LayerOf(static_cast<const btCollisionObject*>(a->m_clientObject)),
+                              LayerOf(static_cast<const btCollisionObject*>(b->m_clientObject)));
+    }
+
+private:
+    const LayerCollisions& layers;
+};
+
 // ---- the world -----------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld()
-    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : layerFilter(std::make_unique<LayerFilter>(layers)),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -71,6 +138,12 @@ PhysicsWorld::PhysicsWorld()
     dynamics->setGravity(ToBt(Physics::gravity()));
     // Static objects move only when their transform does; SyncTransforms updates their bounds then.
     dynamics->setForceUpdateAllAabbs(false);
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(layerFilter.get());
+    gDeactivationTime = kTimeToSleep;
+    dynamics->getSolverInfo().m_numIterations = kSolverIterations;
+    // New pairs found once per step over the trees of all that moved, not one tree query for each
+    // mover as it moves: the step makes its pairs before it uses them either way.
+    broadphase->m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -83,7 +156,10 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Find(const World* world) {
-    return world && world->physics ? dynamic_cast<PhysicsWorld*>(world->physics) : nullptr;
+    // Asked before every ray: the exact type (the class is final) is one comparison where a
+    // dynamic_cast walks the type tree.
+    IPhysicsWorld* physics = world ? world->physics : nullptr;
+    return physics && typeid(*physics) == typeid(PhysicsWorld) ? static_cast<PhysicsWorld*>(physics) : nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Of(World& world) {
@@ -111,6 +187,27 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     Dispatch(due);
     due.clear();
     if (events.empty()) events.swap(due);  // keep the capacity for the next step
+}
+
+bool PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (!layers.Set(a, b, collide)) return false;
+    if (collide) return true;  // the broadphase pairs them as their bounds next meet
+    // Parted through the pair cache, which frees the pairs' algorithms and their manifolds.
+    struct Parting : btOverlapCallback {
+        const LayerCollisions* layers = nullptr;
+        bool processOverlap(btBroadphasePair& pair) override {
+            auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+            auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+            if (layers->Collide(LayerOf(a), LayerOf(b))) return false;
+            // A body asleep on what it now passes through would hang in the air.
+            a->activate();
+            b->activate();
+            return true;
+        }
+    } parting;
+    parting.layers = &layers;
+    broadphase->getOverlappingPairCache()->processAllOverlappingPairs(&parting, dispatcher.get());
+    return true;
 }
 
 // ---- colliders -----------------------------------------------------------------------------------
@@ -162,7 +259,7 @@ void PhysicsWorld::AddOwnObject(ColliderEntry& entry) {
         object.forceActivationState(ISLAND_SLEEPING);  // no bounds update or contact work while still
         dynamics->addCollisionObject(&object, kStatic, kAll ^ kStatic);
     }
-    entry.watch.Take(entry.collider->gameObject());
+    entry.placed = Transform::LatestChange();
 }
 
 void PhysicsWorld::AddChildShape(BodyEntry& body, ColliderEntry& entry) {
@@ -171,9 +268,10 @@ void PhysicsWorld::AddChildShape(BodyEntry& body, ColliderEntry& entry) {
     entry.shape = MakeShape(*entry.collider, pose.scale);
     entry.shape->setUserPointer(&entry);
     body.compound->addChildShape(body.body->getWorldTransform().inverse() * pose.ToBt(), entry.shape.get());
+    ChooseShape(body);
     RefreshMass(body);
     dynamics->updateSingleAabb(body.body.get());
-    entry.watch.Take(entry.collider->gameObject());
+    entry.placed = Transform::LatestChange();
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -192,6 +290,7 @@ std::uint64_t PhysicsWorld::DropEntry(Collider& collider, ColliderEntry& entry) 
     } else if (entry.body) {
         btRigidBody& body = *entry.body->body;
         entry.body->compound->removeChildShape(entry.shape.get());
+        ChooseShape(*entry.body);
         // The pair's child algorithms refer to the shapes by index: let them be made afresh.
         broadphase->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), dispatcher.get());
         RefreshMass(*entry.body);
@@ -226,10 +325,11 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     body.body->setInterpolationWorldTransform(BodyPose(rigidbody));
     body.body->setUserPointer(&body);
     body.body->setUserIndex(kBodyObject);
-    body.body->setFlags(body.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);  // useGravity decides
+    // useGravity decides; and with the spin limited, the gyroscopic term is not worth its cost.
+    body.body->setFlags((body.body->getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body.kinematic = !rigidbody.isKinematic;  // so that SetKinematic sets everything up
     SetKinematic(body, rigidbody.isKinematic);
-    body.watch.Take(rigidbody.gameObject());
+    body.placed = Transform::LatestChange();
     Rehome(rigidbody);
 }
 
@@ -291,6 +391,23 @@ void PhysicsWorld::SetKinematic(BodyEntry& body, bool kinematic) {
     }
 }
 
+// A body whose only solid collider sits at its origin carries that collider's shape itself rather
+// than a compound of one: Bullet's contacts between two compounds cost several times those between
+// two plain shapes (falling cases bounce off each other). The compound stays the record of the
+// children, their placements and the mass.
+void PhysicsWorld::ChooseShape(BodyEntry& body) {
+    btCompoundShape& compound = *body.compound;
+    btCollisionShape* wanted = &compound;
+    if (compound.getNumChildShapes() == 1 && AtOrigin(compound.getChildTransform(0)))
+        wanted = compound.getChildShape(0);
+    btRigidBody& b = *body.body;
+    if (b.getCollisionShape() == wanted) return;
+    b.setCollisionShape(wanted);
+    // The pairs' algorithms were made for the other shape.
+    if (b.getBroadphaseHandle())
+        broadphase->getOverlappingPairCache()->cleanProxyFromPairs(b.getBroadphaseHandle(), dispatcher.get());
+}
+
 void PhysicsWorld::RefreshMass(BodyEntry& body) {
     btRigidBody& b = *body.body;
     body.mass = body.rigidbody->mass;
@@ -320,6 +437,7 @@ void PhysicsWorld::ApplyProperties(BodyEntry& body, float fixedDeltaTime) {
             b.applyCentralImpulse(ToBt(push));
             b.applyTorqueImpulse(ToBt(turn));
         }
+        LimitSpin(b, rigidbody.maxAngularVelocity);
     }
     body.force = body.impulse = body.torque = body.torqueImpulse = glm::vec3(0.0f);
 }
@@ -340,19 +458,17 @@ void PhysicsWorld::WriteBack(BodyEntry& body) {
     const btTransform& pose = body.body->getWorldTransform();
     object.transform().SetPosition(ToGlm(pose.getOrigin()));
     object.transform().SetRotation(ToGlm(pose.getRotation()));
-    body.watch.Take(object);
-    // Its child shapes moved with it; their placement relative to it did not change.
+    body.placed = Transform::LatestChange();
+    // Its child shapes moved with it; their placement relative to it did not change. Its triggers
+    // follow it by their transforms at the next sync.
     for (ColliderEntry* child : body.children) {
-        if (!child->object) child->watch.Take(child->collider->gameObject());
+        if (!child->object) child->placed = body.placed;
     }
 }
 
 // ---- following the transforms --------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& body : bodies) {
-        if (body->watch.Changed(body->rigidbody->gameObject())) PlaceBody(*body);
-    }
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderEntry& entry = *colliders[i];
         Collider& collider = *entry.collider;
@@ -360,15 +476,26 @@ void PhysicsWorld::SyncTransforms() {
             // Made a trigger (or solid) after it took part: it takes part anew, its contacts kept.
             AddEntry(collider, DropEntry(collider, entry));
             --i;  // another entry took this place
-            continue;
-        }
-        if (!entry.watch.Changed(collider.gameObject())) continue;
-        if (entry.object) {
-            PlaceOwn(entry);
-        } else {
-            PlaceChild(*entry.body, entry);
         }
     }
+    SyncPlacements();
+}
+
+void PhysicsWorld::SyncPlacements() {
+    const std::uint64_t latest = Transform::LatestChange();
+    if (latest == syncedThrough) return;
+    for (auto& body : bodies) {
+        if (MovedSince(body->rigidbody->gameObject(), body->placed)) PlaceBody(*body);
+    }
+    for (auto& entry : colliders) {
+        if (!MovedSince(entry->collider->gameObject(), entry->placed)) continue;
+        if (entry->object) {
+            PlaceOwn(*entry);
+        } else {
+            PlaceChild(*entry->body, *entry);
+        }
+    }
+    syncedThrough = latest;
 }
 
 void PhysicsWorld::PlaceBody(BodyEntry& body) {
@@ -383,7 +510,7 @@ void PhysicsWorld::PlaceBody(BodyEntry& body) {
     }
     b.updateInertiaTensor();
     dynamics->updateSingleAabb(&b);
-    body.watch.Take(body.rigidbody->gameObject());
+    body.placed = Transform::LatestChange();
 }
 
 void PhysicsWorld::PlaceOwn(ColliderEntry& entry) {
@@ -398,7 +525,7 @@ void PhysicsWorld::PlaceOwn(ColliderEntry& entry) {
     }
     object.setWorldTransform(pose.ToBt());
     dynamics->updateSingleAabb(&object);
-    entry.watch.Take(entry.collider->gameObject());
+    entry.placed = Transform::LatestChange();
 }
 
 void PhysicsWorld::PlaceChild(BodyEntry& body, ColliderEntry& entry) {
@@ -407,26 +534,31 @@ void PhysicsWorld::PlaceChild(BodyEntry& body, ColliderEntry& entry) {
     const btTransform local = body.body->getWorldTransform().inverse() * pose.ToBt();
     if (!SameScale(pose.scale, entry.scale)) {
         compound.removeChildShape(entry.shape.get());
+        ChooseShape(body);  // off the old shape before it goes
         entry.shape = MakeShape(*entry.collider, pose.scale);
         entry.shape->setUserPointer(&entry);
         entry.scale = pose.scale;
         compound.addChildShape(local, entry.shape.get());
+        ChooseShape(body);
         broadphase->getOverlappingPairCache()->cleanProxyFromPairs(body.body->getBroadphaseHandle(), dispatcher.get());
         RefreshMass(body);
     } else {
         for (int i = 0; i < compound.getNumChildShapes(); ++i) {
             if (compound.getChildShape(i) == entry.shape.get()) compound.updateChildTransform(i, local, true);
         }
+        ChooseShape(body);
     }
     dynamics->updateSingleAabb(body.body.get());
-    entry.watch.Take(entry.collider->gameObject());
+    entry.placed = Transform::LatestChange();
 }
 
 PhysicsWorld::ColliderEntry* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     if (object->getUserIndex() == kColliderObject) return static_cast<ColliderEntry*>(object->getUserPointer());
     if (object->getUserIndex() != kBodyObject) return nullptr;
-    const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape->isCompound()) return static_cast<ColliderEntry*>(shape->getUserPointer());  // see ChooseShape
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
     if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
     return static_cast<ColliderEntry*>(compound->getChildShape(childIndex)->getUserPointer());
 }

@@ -14,22 +14,23 @@
 #include "platform/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerCollisions.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TransformWatch.h"
 
 class PhysicsWorld final : public IPhysicsWorld {
 public:
     struct BodyEntry;
 
     // One collider taking part. Statics, triggers and controllers have a collision object of their
-    // own; a solid collider under a body is a child shape of that body's compound.
+    // own; a solid collider under a body is a child shape of that body's compound (and the body's
+    // shape itself while it is the only one, at the body's origin).
     struct ColliderEntry {
         Collider* collider = nullptr;
         BodyEntry* body = nullptr;  // the body it moves with (triggers follow it by their transform)
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btCollisionObject> object;
-        TransformWatch watch;
+        std::uint64_t placed = 0;  // Transform::LatestChange() when Bullet last took its pose
         glm::vec3 scale{1.0f};  // the world scale the shape was made for
         bool isTrigger = false;
         bool isController = false;
@@ -43,7 +44,7 @@ public:
         std::unique_ptr<btCompoundShape> compound;
         std::unique_ptr<btRigidBody> body;
         std::vector<ColliderEntry*> children;
-        TransformWatch watch;
+        std::uint64_t placed = 0;  // Transform::LatestChange() when Bullet last took its pose
         bool kinematic = false;
         float mass = 0.0f;  // the mass the body was given, to notice a change
         // Pushes added since the last step, applied at the start of the next one.
@@ -70,10 +71,21 @@ public:
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
 
-    // Brings every collision object to where its transform is now, touching only what moved.
+    // Brings every collision object to where its transform is now, and takes in colliders made
+    // triggers (or solid) since they took part.
     void SyncTransforms();
+    // Only the placements: nothing at all when no transform changed since the last sync, else
+    // only the colliders and bodies that moved. Enough for a ray, which reads the trigger flags
+    // as they are.
+    void SyncPlacements();
     // Puts an own collision object where its transform is now (after a controller's move).
     void PlaceOwn(ColliderEntry& entry);
+
+    // Whether objects on the two layers meet (a body counts as on its own object's layer, all its
+    // colliders with it). Pairs now touching that may no longer meet part as if they moved apart;
+    // pairs let meet again touch from the next move of either. False for a layer out of range.
+    bool SetLayerCollision(int a, int b, bool collide);
+    const LayerCollisions& layerCollisions() const { return layers; }
 
     btDiscreteDynamicsWorld& bullet() { return *dynamics; }
     // The collider a collision object (and, for a compound, its child `childIndex`) stands for.
@@ -104,6 +116,7 @@ private:
     std::uint64_t DropEntry(Collider& collider, ColliderEntry& entry);
     void PlaceChild(BodyEntry& body, ColliderEntry& entry);
     void PlaceBody(BodyEntry& body);
+    void ChooseShape(BodyEntry& body);
     void RefreshMass(BodyEntry& body);
     void SetKinematic(BodyEntry& body, bool kinematic);
     void ApplyProperties(BodyEntry& body, float fixedDeltaTime);
@@ -117,6 +130,10 @@ private:
     static void Deliver(ContactKind kind, Collider& self, GameObject* bodyObject, Collider& other,
                         const glm::vec3& point);
 
+    class LayerFilter;
+
+    LayerCollisions layers;
+    std::unique_ptr<btOverlapFilterCallback> layerFilter;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
@@ -130,4 +147,5 @@ private:
     std::vector<Contact> nowTriggers, nowSolids;  // reused each step
     std::vector<ContactEvent> events;             // reused each step
     std::uint64_t lastSerial = 0;
+    std::uint64_t syncedThrough = 0;  // Transform::LatestChange() at the end of the last sync
 };

@@ -18,6 +18,9 @@ public:
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;  // moved by its transform only, pushes others
+    // Radians per second the body never spins faster than: a small body's inertia is tiny, and a
+    // spin of thousands of turns a second would leave it as speed at its first contact.
+    float maxAngularVelocity = 7.0f;
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& value);

@@ -1,6 +1,8 @@
 // Trigger and collision callbacks: once per touch, on both objects (and on a body's object for
 // its child colliders), exits for colliders that leave the world, callbacks that destroy, and a
 // teardown that calls nobody.
+#include <algorithm>
+
 #include "PhysicsTestSupport.h"
 
 namespace physics_test {
@@ -115,6 +117,34 @@ TEST_F(ContactTest, ALandingBodyHearsOneCollisionEnterAsDoTheGroundAndTheBodysOb
     Steps(150);
     EXPECT_EQ(Take(), (ContactList{"Ground.OnCollisionEnter(Bottom)", "Bottom.OnCollisionEnter(Ground)",
                                    "Crate.OnCollisionEnter(Ground)"}));
+}
+
+TEST_F(ContactTest, ATriggerCarriedByAFallingBodyFollowsItIntoTheGround) {
+    // The trigger hangs 1 below the body's box and is moved only by the body's steps: it reaches
+    // into the ground (top at 0) after about 0.77 s, the box lands after about 0.85 s.
+    GameObject& ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 10}).gameObject();
+    Listen(ground);
+    GameObject& crate = Object("Crate", {0, 4, 0});
+    crate.SetActive(false);
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>();
+    Listen(crate);
+    crate.SetActive(true);
+    GameObject& feeler = Object("Feeler", {0, 3, 0}, &crate);
+    feeler.SetActive(false);
+    auto& feel = feeler.AddComponent<BoxCollider>();
+    feel.size = glm::vec3(0.2f);
+    feel.isTrigger = true;
+    Listen(feeler);
+    feeler.SetActive(true);
+    Steps(30);
+    EXPECT_TRUE(Take().empty());
+    Steps(30);
+    const ContactList heard = Take();
+    for (const char* expected : {"Feeler.OnTriggerEnter(Ground)", "Ground.OnTriggerEnter(Feeler)",
+                                 "Crate.OnCollisionEnter(Ground)"}) {
+        EXPECT_NE(std::find(heard.begin(), heard.end(), expected), heard.end()) << expected;
+    }
 }
 
 TEST_F(ContactTest, TeardownAndSceneUnloadCallNoContactCallbacks) {

@@ -1,5 +1,9 @@
 // Ray casts: what is hit and where, the length limit, triggers and layers, colliders on bodies,
-// and colliders that game code moves.
+// and colliders that game code moves, re-parents or makes triggers between two rays.
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "PhysicsTestSupport.h"
 
 namespace physics_test {
@@ -101,6 +105,82 @@ TEST_F(RaycastTest, ACollidersMovedByGameCodeIsHitAtItsNewPlace) {
     holder.SetActive(true);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1u));
     EXPECT_EQ(hit.gameObject(), &wall);
+}
+
+// Every way a placement can change between two rays: the next ray sees it, with no physics step
+// between. Rays along +z from x = 30, where nothing stands until something is moved there.
+TEST_F(RaycastTest, TheNextRaySeesEveryKindOfMoveWithoutAStep) {
+    GameObject& wall = *world.Find("Wall");
+    GameObject& enemy = *world.Find("Enemy");
+    GameObject& far = Object("Far", {30, 0, 0});
+    GameObject& mount = Object("Mount", {0, 0, 0});
+    const auto nearest = [&](float x, unsigned layers = Physics::kAllLayers) -> std::string {
+        RaycastHit hit;
+        if (!Physics::Raycast({x, 0, 0}, {0, 0, 1}, hit, 100.0f, layers)) return "nothing";
+        return hit.gameObject()->name + " at " + std::to_string(static_cast<int>(std::lround(hit.distance * 10)));
+    };
+    ASSERT_EQ(nearest(30), "nothing");
+
+    wall.SetParent(&far);  // keeps its local values: now 30 to the right
+    EXPECT_EQ(nearest(30), "Wall at 45");
+    EXPECT_EQ(nearest(0), "Layered at 75");
+    far.transform().SetLocalPosition({30, 0, 2});  // the parent moves it
+    EXPECT_EQ(nearest(30), "Wall at 65");
+    wall.SetParent(&mount, true);  // keeps its world place under a new parent
+    EXPECT_EQ(nearest(30), "Wall at 65");
+    mount.transform().SetLocalPosition({0, 0, -1});
+    EXPECT_EQ(nearest(30), "Wall at 55");
+    wall.SetParent(nullptr);  // its local values now count from the world's origin
+    EXPECT_EQ(nearest(30), "Wall at 65");
+    mount.transform().SetLocalPosition({0, 0, 0});  // no longer its parent
+    EXPECT_EQ(nearest(30), "Wall at 65");
+
+    // A body and the child collider it carries, moved through a parent the body has. Layer 0
+    // only: the layered box stands in front.
+    EXPECT_EQ(nearest(0, 1u), "Enemy at 115");  // the head's face
+    enemy.SetParent(&far, true);
+    far.transform().SetLocalPosition({30, 0, 4});
+    EXPECT_EQ(nearest(0, 1u), "Enemy at 135");
+    EXPECT_EQ(nearest(30), "Wall at 65");
+
+    // Made a trigger, or solid again, and the next ray knows.
+    wall.GetComponent<BoxCollider>()->isTrigger = true;
+    EXPECT_EQ(nearest(30), "nothing");
+    wall.GetComponent<BoxCollider>()->isTrigger = false;
+    world.Find("Zone")->GetComponent<BoxCollider>()->isTrigger = false;
+    EXPECT_EQ(nearest(0), "Zone at 15");
+}
+
+// A body of one collider at its origin and the same body with a second, offset one are told
+// apart inside the physics layer; either way a ray reports the collider it met, at its size.
+TEST_F(RaycastTest, ABodysShapeFollowsItsCollidersAsTheyComeGoAndGrow) {
+    GameObject& crate = Object("Crate", {30, 0, 10});
+    crate.SetActive(false);
+    BoxCollider& own = crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>().isKinematic = true;
+    crate.SetActive(true);
+    const auto ray = [&]() -> std::pair<const Collider*, float> {
+        RaycastHit hit;
+        if (!Physics::Raycast({30, 0, 0}, {0, 0, 1}, hit, 100.0f)) return {nullptr, 0.0f};
+        EXPECT_EQ(hit.gameObject(), &crate);
+        return {hit.collider, hit.distance};
+    };
+    const auto expect = [&](const Collider* collider, float distance, const char* what) {
+        const auto [met, at] = ray();
+        EXPECT_EQ(met, collider) << what;
+        EXPECT_NEAR(at, distance, 1e-3f) << what;
+    };
+    expect(&own, 9.5f, "alone");
+    crate.transform().SetLocalScale({1, 1, 3});
+    expect(&own, 8.5f, "stretched");
+    BoxCollider& nose = Box("Nose", {30, 0, 7}, glm::vec3(1.0f), &crate);  // 3 deep as its parent
+    expect(&nose, 5.5f, "a second collider in front");
+    nose.gameObject().SetActive(false);
+    expect(&own, 8.5f, "alone again");
+    crate.transform().SetLocalScale({1, 1, 1});
+    expect(&own, 9.5f, "back to its size");
+    Steps(3);
+    expect(&own, 9.5f, "after steps");
 }
 
 TEST(RaycastWithoutPhysics, AWorldWithoutCollidersHitsNothing) {

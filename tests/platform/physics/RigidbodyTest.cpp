@@ -1,5 +1,5 @@
-// Bodies: falling onto a box on game time only, the four force modes in the body's own axes, and
-// a clone that moves on its own.
+// Bodies: falling onto a box on game time only, the four force modes in the body's own axes, a
+// clone that moves on its own, and the spin limit.
 #include "PhysicsTestSupport.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -106,6 +106,30 @@ TEST_F(RigidbodyTest, ABodyAddedAfterItsCollidersTakesThemOverAndGivesThemBackWh
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.rigidbody, nullptr);
     EXPECT_EQ(hit.transform->gameObject().name, "Lid");
+}
+
+// A spent case's push and spin: the spin alone, unlimited, comes to some 245,000 radians a second
+// on its tiny inertia, and the first touch of the ground turned it into a flight of 1.5 km/s.
+TEST_F(RigidbodyTest, ASmallBodySpunHardKeepsToItsSpinLimitAndLandsWithoutBeingFlung) {
+    Box("Ground", {0, 0, 0}, {20, 1, 20});  // top at 0.5
+    for (const float limit : {7.0f, 50.0f}) {
+        SCOPED_TRACE(limit);
+        GameObject& spent = Object("Case", {0, 2, 0});
+        spent.SetActive(false);
+        spent.AddComponent<BoxCollider>().size = {0.024f, 0.05f, 0.024f};
+        auto& body = spent.AddComponent<Rigidbody>();
+        body.mass = 0.3f;
+        body.maxAngularVelocity = limit;
+        spent.SetActive(true);
+        body.AddRelativeForce({30, 80, 0});
+        body.AddRelativeTorque({500, 20, 800});
+        Steps(1);
+        EXPECT_NEAR(glm::length(body.angularVelocity()), limit, limit * 0.05f);
+        Steps(200);
+        EXPECT_LT(spent.transform().position().y, 0.6f);
+        EXPECT_LT(glm::length(body.velocity()), 1.0f);
+        world.Destroy(&spent);
+    }
 }
 
 }  // namespace
