@@ -3,37 +3,203 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/TriangleSpans.h"
+
 namespace {
 // Pictures are kept at size only up to this many texture pixels a side; nearer ones are scaled.
 constexpr int kLargestCopy = 2048;
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color Rgba(const glm::vec4& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+std::uint32_t Argb(SDL_Color c) {
+    return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
 }  // namespace
 
-MeshLayerDrawer::MeshLayerDrawer(SDL_Renderer* target, TextureCache& cache, ScaledCopies& scaled)
-    : renderer(target), pictures(cache), copies(scaled) {
+MeshLayerDrawer::MeshLayerDrawer(SDL_Renderer* target, TextureCache& cache, ScaledCopies& scaled,
+                                 ProcessorBlend& blend, PicturePixels& pixels)
+    : renderer(target), pictures(cache), copies(scaled), processor(blend), pixelsOf(pixels) {
     SDL_RendererInfo info;
     scalesOnProcessor = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void MeshLayerDrawer::Draw(const World& world) {
     calls = 0;
+    backdrops.EndFrame();
     view.Build(world);
     if (view.views().empty()) return;
-    for (const View3D::CameraView& camera : view.views()) DrawView(camera);
+    for (const View3D::CameraView& camera : view.views()) {
+        const glm::vec4 v = camera.viewport * pixelsPerUnit;
+        const int left = static_cast<int>(std::lround(v.x)), top = static_cast<int>(std::lround(v.y));
+        const SDL_Rect clip{left, top, static_cast<int>(std::lround(v.x + v.z)) - left,
+                            static_cast<int>(std::lround(v.y + v.w)) - top};
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (!scalesOnProcessor || !DrawInMemory(camera, clip)) DrawThroughSdl(camera, clip);
+    }
+    CloseMemory(true);  // what is drawn next may go into the same memory
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void MeshLayerDrawer::DrawView(const View3D::CameraView& camera) {
-    const glm::vec4 v = camera.viewport * pixelsPerUnit;
-    const int left = static_cast<int>(std::lround(v.x)), top = static_cast<int>(std::lround(v.y));
-    const SDL_Rect clip{left, top, static_cast<int>(std::lround(v.x + v.z)) - left,
-                        static_cast<int>(std::lround(v.y + v.w)) - top};
-    if (clip.w <= 0 || clip.h <= 0) return;
-    SDL_RenderSetClipRect(renderer, &clip);
+void MeshLayerDrawer::CloseMemory(bool hold) {
+    if (!inMemory) return;
+    if (hold) {
+        processor.Hold(area);
+    } else {
+        processor.Close(area);
+    }
+    ++calls;
+    inMemory = false;
+}
+
+// Cameras one over the other (the gun's over the world) share one area in memory, so that the
+// upper one needs nothing read back. A piece that cannot be drawn in memory (a picture laid in the
+// world, a picture that could not be read) is drawn through SDL in between: the area goes back,
+// and is read again after it.
+bool MeshLayerDrawer::DrawInMemory(const View3D::CameraView& camera, const SDL_Rect& clip) {
+    SDL_Rect inside;
+    const bool keep = inMemory && SDL_IntersectRect(&clip, &area.rect, &inside) && inside.w == clip.w &&
+                      inside.h == clip.h;
+    if (!keep) {
+        CloseMemory();
+        // A view that does not clear is read back only where it draws.
+        const SDL_Rect part = camera.clear ? clip : ItemBounds(camera, clip);
+        if (part.w <= 0 || part.h <= 0) return true;
+        if (!processor.Open(part, !camera.clear, area)) return false;
+        inMemory = true;
+    } else {
+        area.clip = clip;
+    }
+    const SDL_Color background = Rgba(camera.background);
+    bool onlyCleared = camera.clear;
+    if (camera.clear) {
+        clearPending = true;
+        clearColor = Argb(background);
+    }
+    view.ForEachItem(camera, [&](const View3D::Item& item) {
+        // Only a picture over nothing but the clear may keep the clear from its own part.
+        if (inMemory && clearPending && !(onlyCleared && item.kind == View3D::Kind::Picture)) Clear({0, 0, 0, 0});
+        bool drawn = false;
+        if (inMemory && item.kind == View3D::Kind::Triangle) {
+            TriangleInMemory(item);
+            drawn = true;
+        } else if (inMemory && item.kind == View3D::Kind::Picture) {
+            drawn = PictureInMemory(item, onlyCleared ? &background : nullptr);
+        }
+        onlyCleared = false;
+        if (drawn) return;
+        if (inMemory && clearPending) Clear({0, 0, 0, 0});
+        CloseMemory();
+        if (item.kind == View3D::Kind::Triangle) {
+            AddTriangle(item);
+        } else if (item.kind == View3D::Kind::Picture) {
+            DrawPicture(item);
+        } else {
+            DrawTexturedTriangle(item);
+        }
+        Flush();
+        inMemory = processor.Open(clip, true, area);
+    });
+    if (inMemory && clearPending) Clear({0, 0, 0, 0});
+    return true;
+}
+
+// The clear waits for the first piece: a picture laid over it covers its own part, which is then
+// not filled twice.
+void MeshLayerDrawer::Clear(const SDL_Rect& covered) {
+    clearPending = false;
+    const SDL_Rect& r = area.clip;
+    SDL_Rect keep{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&covered, &r, &keep)) keep = {r.x, r.y, 0, 0};
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::uint32_t* row = area.Row(y);
+        if (y < keep.y || y >= keep.y + keep.h) {
+            std::fill(row + r.x, row + r.x + r.w, clearColor);
+        } else {
+            std::fill(row + r.x, row + keep.x, clearColor);
+            std::fill(row + keep.x + keep.w, row + r.x + r.w, clearColor);
+        }
+    }
+}
+
+SDL_Rect MeshLayerDrawer::ItemBounds(const View3D::CameraView& camera, const SDL_Rect& clip) const {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    view.ForEachItem(camera, [&](const View3D::Item& item) {
+        const int corners = item.kind == View3D::Kind::Picture ? 2 : 3;
+        for (int k = 0; k < corners; ++k) {
+            // A picture's second point is its size: its far corner is the sum of both.
+            const glm::vec2 p = (item.kind == View3D::Kind::Picture && k == 1 ? item.points[0] + item.points[1]
+                                                                               : item.points[k]) *
+                                pixelsPerUnit;
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+            right = std::max(right, p.x);
+            bottom = std::max(bottom, p.y);
+        }
+    });
+    if (right < left || !std::isfinite(left + top + right + bottom)) return {0, 0, 0, 0};
+    const SDL_Rect bounds{static_cast<int>(std::floor(std::max(left, -1e7f))) - 1,
+                          static_cast<int>(std::floor(std::max(top, -1e7f))) - 1, 0, 0};
+    SDL_Rect grown = bounds;
+    grown.w = static_cast<int>(std::ceil(std::min(right, 1e7f))) + 2 - bounds.x;
+    grown.h = static_cast<int>(std::ceil(std::min(bottom, 1e7f))) + 2 - bounds.y;
+    SDL_Rect part{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&grown, &clip, &part)) return {0, 0, 0, 0};
+    return part;
+}
+
+void MeshLayerDrawer::TriangleInMemory(const View3D::Item& item) {
+    const SDL_Color color = Rgba(item.color);
+    if (color.a == 0) return;
+    rows.clear();
+    triangle_spans::Add(item.points[0] * pixelsPerUnit, item.points[1] * pixelsPerUnit,
+                        item.points[2] * pixelsPerUnit, area.clip, rows);
+    if (color.a == 255) {
+        const std::uint32_t argb = Argb(color);
+        for (const SDL_Rect& row : rows) std::fill_n(area.Row(row.y) + row.x, row.w, argb);
+    } else {
+        for (const SDL_Rect& row : rows) ProcessorBlend::FillRow(area.Row(row.y) + row.x, row.w, color);
+    }
+}
+
+bool MeshLayerDrawer::PictureInMemory(const View3D::Item& item, const SDL_Color* background) {
+    Placed at;
+    if (!Place(item, at)) return true;  // nothing to draw
+    const bool opaque = at.picture && at.picture->opaque && at.tint.a == 255;
+    if (background && at.picture && !at.picture->placeholder && !opaque) {
+        const ClearedBackdrops::Laid* laid = backdrops.Get(at.texture, *background, at.tint);
+        if (laid && !laid->pixels.empty()) {
+            if (clearPending) Clear(ProcessorBlend::Covered(at.dst));
+            processor.StretchInto(area, laid->pixels.data(), laid->width, laid->height, at.dst, false, kUntinted);
+            return true;
+        }
+    }
+    if (clearPending) Clear({0, 0, 0, 0});
+    const int width = static_cast<int>(at.dst.w), height = static_cast<int>(at.dst.h);
+    const SDL_Point corner{static_cast<int>(at.dst.x), static_cast<int>(at.dst.y)};
+    // A copy at size, where one is kept, has the same filtered look as one drawn through SDL.
+    if (at.picture && (width != at.width || height != at.height) && width <= kLargestCopy &&
+        height <= kLargestCopy && copies.Get(at.texture, width, height)) {
+        if (const std::vector<std::uint32_t>* copy = copies.Pixels(at.texture, width, height)) {
+            ProcessorBlend::PictureInto(area, copy->data(), width, height, corner, at.tint);
+            return true;
+        }
+    }
+    const PicturePixels::Pixels& source = pixelsOf.Of(at.texture);
+    if (source.argb.empty()) return false;
+    if (width == source.width && height == source.height) {
+        ProcessorBlend::PictureInto(area, source.argb.data(), width, height, corner, at.tint);
+    } else {
+        processor.StretchInto(area, source.argb.data(), source.width, source.height, at.dst, true, at.tint);
+    }
+    return true;
+}
+
+void MeshLayerDrawer::DrawThroughSdl(const View3D::CameraView& camera, const SDL_Rect& clip) {
     if (camera.clear) {
         const SDL_Color c = Rgba(camera.background);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -91,29 +257,36 @@ void MeshLayerDrawer::DrawTexturedTriangle(const View3D::Item& item) {
     ++calls;
 }
 
-void MeshLayerDrawer::DrawPicture(const View3D::Item& item) {
-    const TextureCache::Picture* picture = *item.sprite ? &pictures.Get(item.sprite->name) : nullptr;
-    SDL_Texture* texture = picture ? picture->texture : pictures.White();
-    if (!texture) return;
+// Whole pixels: a picture at the same size each frame lands on the same pixels.
+bool MeshLayerDrawer::Place(const View3D::Item& item, Placed& placed) {
+    placed.picture = *item.sprite ? &pictures.Get(item.sprite->name) : nullptr;
+    placed.texture = placed.picture ? placed.picture->texture : pictures.White();
+    if (!placed.texture) return false;
     const glm::vec2 at = item.points[0] * pixelsPerUnit, size = item.points[1] * pixelsPerUnit;
     const int width = static_cast<int>(std::lround(size.x)), height = static_cast<int>(std::lround(size.y));
-    if (width <= 0 || height <= 0) return;
-    SDL_FRect dst{std::round(at.x), std::round(at.y), static_cast<float>(width), static_cast<float>(height)};
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    if (scalesOnProcessor && picture && (width != w || height != h) && width <= kLargestCopy &&
+    if (width <= 0 || height <= 0) return false;
+    placed.dst = {std::round(at.x), std::round(at.y), static_cast<float>(width), static_cast<float>(height)};
+    SDL_QueryTexture(placed.texture, nullptr, nullptr, &placed.width, &placed.height);
+    placed.tint = Rgba(item.color);
+    return true;
+}
+
+void MeshLayerDrawer::DrawPicture(const View3D::Item& item) {
+    Placed at;
+    if (!Place(item, at)) return;
+    SDL_Texture* texture = at.texture;
+    const int width = static_cast<int>(at.dst.w), height = static_cast<int>(at.dst.h);
+    if (scalesOnProcessor && at.picture && (width != at.width || height != at.height) && width <= kLargestCopy &&
         height <= kLargestCopy) {
         if (SDL_Texture* copy = copies.Get(texture, width, height)) texture = copy;
     }
-    const SDL_Color tint = Rgba(item.color);
-    const bool opaque = picture && picture->opaque && tint.a == 255;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    const bool opaque = at.picture && at.picture->opaque && at.tint.a == 255;
+    SDL_SetTextureColorMod(texture, at.tint.r, at.tint.g, at.tint.b);
+    SDL_SetTextureAlphaMod(texture, at.tint.a);
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    CopyVisiblePart(texture, dst);
+    CopyVisiblePart(texture, at.dst);
     ++calls;
 }
-
 // A picture that reaches past the camera's clip (a backdrop wider than the screen, a sprite seen
 // through the scope) is copied only where it shows: the software renderer scales a picture through
 // a temporary as large as the whole destination, every frame its size changes.

@@ -1,13 +1,21 @@
 #pragma once
 // Draws the 3D cameras into the canvas texture through SDL's renderer, camera by camera in depth
 // order: the viewport cleared as the camera asks, then its triangles and pictures back to front.
-// Consecutive plain triangles go out as one geometry call; a picture breaks the run, and is drawn
-// as a copy of its texture (at size, on renderers that scale on the processor), which costs far
-// less fill than the same area as geometry. A scene without 3D cameras makes no drawing call.
+// On renderers that draw on the processor (SDL's software renderer) a camera's viewport is drawn
+// in memory and copied back once: triangles row by row, pictures from their copies at size (or
+// scaled bilinearly, as SDL scales them), the first picture over a
+// cleared viewport laid on the clear colour beforehand and drawn opaque; the last area is left
+// held (ProcessorBlend::Hold) for what the frame draws next. Elsewhere consecutive
+// plain triangles go out as one geometry call; a picture breaks the run, and is drawn as a copy
+// of its texture, which costs far less fill than the same area as geometry. A scene without 3D
+// cameras makes no drawing call.
 #include <SDL.h>
 
 #include <vector>
 
+#include "app/ClearedBackdrops.h"
+#include "app/PicturePixels.h"
+#include "app/ProcessorBlend.h"
 #include "app/ScaledCopies.h"
 #include "app/TextureCache.h"
 #include "platform/render/View3D.h"
@@ -16,17 +24,37 @@ class World;
 
 class MeshLayerDrawer {
 public:
-    MeshLayerDrawer(SDL_Renderer* renderer, TextureCache& pictures, ScaledCopies& scaledCopies);
+    MeshLayerDrawer(SDL_Renderer* renderer, TextureCache& pictures, ScaledCopies& scaledCopies,
+                    ProcessorBlend& processor, PicturePixels& picturePixels);
 
     // Texture pixels per canvas pixel of the target the next frames are drawn into.
     void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
     void Draw(const World& world);
-    // SDL drawing calls of the last frame (clears, geometry, copies).
+    // SDL drawing calls of the last frame (clears, geometry, copies; a view drawn in memory is one).
     std::size_t callsLastFrame() const { return calls; }
     View3D& stage() { return view; }
 
 private:
-    void DrawView(const View3D::CameraView& camera);
+    // A picture where it lands: the texture, its size in pixels and its rectangle.
+    struct Placed {
+        const TextureCache::Picture* picture = nullptr;  // null: plain white
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        SDL_FRect dst{0, 0, 0, 0};
+        SDL_Color tint{255, 255, 255, 255};
+    };
+
+    bool DrawInMemory(const View3D::CameraView& camera, const SDL_Rect& clip);
+    // Puts the area back, or leaves it held by the processor for the pieces after the 3D layer.
+    void CloseMemory(bool hold = false);
+    // Fills the view's clear colour into the area's clip, but for `covered`.
+    void Clear(const SDL_Rect& covered);
+    SDL_Rect ItemBounds(const View3D::CameraView& camera, const SDL_Rect& clip) const;
+    void TriangleInMemory(const View3D::Item& item);
+    // False when the picture cannot be drawn in memory (its pixels unreadable).
+    bool PictureInMemory(const View3D::Item& item, const SDL_Color* background);
+    void DrawThroughSdl(const View3D::CameraView& camera, const SDL_Rect& clip);
+    bool Place(const View3D::Item& item, Placed& placed);
     void AddTriangle(const View3D::Item& item);
     void Flush();
     void DrawTexturedTriangle(const View3D::Item& item);
@@ -37,10 +65,18 @@ private:
     SDL_Renderer* renderer;
     TextureCache& pictures;
     ScaledCopies& copies;
+    ProcessorBlend& processor;
+    PicturePixels& pixelsOf;
+    ClearedBackdrops backdrops{renderer};
     bool scalesOnProcessor = false;
     float pixelsPerUnit = 1.0f;
     View3D view;
     std::vector<SDL_Vertex> batch;
     bool batchOpaque = true;
+    std::vector<SDL_Rect> rows;
+    ProcessorBlend::Area area;  // the part of the canvas held in memory, while `inMemory`
+    bool inMemory = false;
+    bool clearPending = false;  // the view's clear colour not yet filled in
+    std::uint32_t clearColor = 0;
     std::size_t calls = 0;
 };

@@ -1,5 +1,7 @@
 #include "app/ScaledCopies.h"
 
+#include "app/RenderState.h"
+
 ScaledCopies::ScaledCopies(SDL_Renderer* target) : renderer(target) {}
 
 ScaledCopies::~ScaledCopies() {
@@ -19,25 +21,30 @@ SDL_Texture* ScaledCopies::Get(SDL_Texture* texture, int width, int height) {
     return copy.texture;
 }
 
+const std::vector<std::uint32_t>* ScaledCopies::Pixels(SDL_Texture* texture, int width, int height) {
+    const auto it = copies.find({texture, width, height});
+    if (it == copies.end() || !it->second.texture) return nullptr;
+    Copy& copy = it->second;
+    if (copy.pixels.empty()) {
+        std::vector<std::uint32_t> read(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        const RenderState::Target from(renderer, copy.texture);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), width * 4) != 0)
+            return nullptr;
+        copy.pixels = std::move(read);
+    }
+    return &copy.pixels;
+}
+
 SDL_Texture* ScaledCopies::Make(SDL_Texture* texture, int width, int height) {
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-    Uint8 r, g, b, a;
-    SDL_BlendMode blend;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_GetTextureBlendMode(texture, &blend);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);  // the copy takes the picture's own alpha
-    SDL_SetRenderTarget(renderer, copy);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer, previousTarget);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
-    SDL_SetTextureBlendMode(texture, blend);
+    {
+        // The copy takes the picture's own alpha; the canvas keeps its clip for the camera drawn.
+        const RenderState::Target into(renderer, copy);
+        const RenderState::Untinted plain(texture);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     return copy;
 }

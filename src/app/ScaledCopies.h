@@ -5,8 +5,10 @@
 // picture in the middle of a scale animation makes none; copies not drawn for a while are freed.
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 class ScaledCopies {
 public:
@@ -20,6 +22,9 @@ public:
 
     // The copy of the whole `texture` at width x height, or null while there is none (yet).
     SDL_Texture* Get(SDL_Texture* texture, int width, int height);
+    // The pixels of that copy (ARGB, rows `width` apart), read back once for blending on the
+    // processor; null while there is no copy.
+    const std::vector<std::uint32_t>* Pixels(SDL_Texture* texture, int width, int height);
     void EndFrame();
 
 private:
@@ -27,6 +32,7 @@ private:
         SDL_Texture* texture = nullptr;
         long long lastUsed = -1;
         int framesInARow = 0;
+        std::vector<std::uint32_t> pixels;
     };
     SDL_Texture* Make(SDL_Texture* texture, int width, int height);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -25,8 +26,8 @@ SDL_Color ToColor(const glm::vec4& color) {
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 }  // namespace
 
-SpriteLayerDrawer::SpriteLayerDrawer(SDL_Renderer* target, TextureCache& cache)
-    : renderer(target), pictures(cache) {}
+SpriteLayerDrawer::SpriteLayerDrawer(SDL_Renderer* target, TextureCache& cache, std::function<void()> before)
+    : renderer(target), pictures(cache), beforeDrawing(std::move(before)) {}
 
 void SpriteLayerDrawer::Draw(const World& world, bool overUi) {
     drawn = 0;
@@ -83,6 +84,7 @@ void SpriteLayerDrawer::DrawParticles(const Camera2D& camera, const ParticleSyst
 void SpriteLayerDrawer::DrawQuad(const Sprite& sprite, const Quad& quad, SDL_Color tint) {
     SDL_Texture* texture = sprite ? pictures.Get(sprite.name).texture : pictures.White();
     if (!texture) return;
+    if (drawn == 0 && beforeDrawing) beforeDrawing();
     const SDL_FRect dst{quad.centre.x - quad.width * 0.5f, quad.centre.y - quad.height * 0.5f, quad.width,
                         quad.height};
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);

@@ -5,6 +5,7 @@
 // (effects over the panels).
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/TextureCache.h"
@@ -18,7 +19,8 @@ class ParticleSystemRenderer;
 
 class SpriteLayerDrawer {
 public:
-    SpriteLayerDrawer(SDL_Renderer* renderer, TextureCache& pictures);
+    // `beforeDrawing`, if given, runs before the first picture of a pass goes to the renderer.
+    SpriteLayerDrawer(SDL_Renderer* renderer, TextureCache& pictures, std::function<void()> beforeDrawing = {});
 
     // Texture pixels per canvas pixel of the target the next frames are drawn into.
     void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
@@ -42,6 +44,7 @@ private:
 
     SDL_Renderer* renderer;
     TextureCache& pictures;
+    std::function<void()> beforeDrawing;
     float pixelsPerUnit = 1.0f;
     std::size_t drawn = 0;
     std::vector<const Camera2D*> cameras;

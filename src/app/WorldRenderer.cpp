@@ -52,6 +52,7 @@ void WorldRenderer::Draw(const World& world) {
     spriteLayer.Draw(world, false);
     for (const Item& item : items) DrawItem(item);
     spriteLayer.Draw(world, true);
+    processorBlend.Release();
     textCache.EndFrame();
     scaledCopies.EndFrame();
 }
@@ -120,10 +121,10 @@ void WorldRenderer::DrawSprite(const UISprite& sprite, const WidgetFrame& frame,
     const bool opaque = picture ? picture->opaque : true;
     switch (sprite.fillDirection) {
         case FillDirection::Horizontal:
-            DrawRect(texture, opaque, frame, whole.CutHorizontally(sprite.fillAmount()), tint);
+            DrawRect(texture, opaque, frame, whole.CutHorizontally(sprite.fillAmount()), tint, true);
             break;
         case FillDirection::Vertical:
-            DrawRect(texture, opaque, frame, whole.CutVertically(sprite.fillAmount()), tint);
+            DrawRect(texture, opaque, frame, whole.CutVertically(sprite.fillAmount()), tint, true);
             break;
         case FillDirection::Radial360:
             batch.Clear();
@@ -142,7 +143,7 @@ void WorldRenderer::DrawTexture(const UITexture& texture, const WidgetFrame& fra
         DrawPlaceholderName(texture.texture.name, frame, whole);
         return;
     }
-    DrawRect(picture ? picture->texture : nullptr, picture ? picture->opaque : true, frame, whole, tint);
+    DrawRect(picture ? picture->texture : nullptr, picture ? picture->opaque : true, frame, whole, tint, true);
 }
 
 void WorldRenderer::DrawSlider(const UISlider& slider, const WidgetFrame& frame, float shade) {
@@ -159,11 +160,12 @@ void WorldRenderer::DrawBatch(SDL_Texture* texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    processorBlend.Release();
     batch.Draw(renderer, texture);
 }
 
 void WorldRenderer::DrawRect(SDL_Texture* texture, bool opaque, const WidgetFrame& frame,
-                             const LocalRect& rect, SDL_Color tint) {
+                             const LocalRect& rect, SDL_Color tint, bool lasting) {
     if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y || tint.a == 0) return;
     Placement place;
     if (!frame.Place(rect.min, rect.max, place)) {
@@ -173,8 +175,10 @@ void WorldRenderer::DrawRect(SDL_Texture* texture, bool opaque, const WidgetFram
         return;
     }
     if (!texture && place.angle == 0.0) {
+        if (tint.a < 255 && FillOnProcessor(place.dst, tint)) return;
         SDL_SetRenderDrawBlendMode(renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+        processorBlend.Release();
         SDL_RenderFillRectF(renderer, &place.dst);
         return;
     }
@@ -191,7 +195,12 @@ void WorldRenderer::DrawRect(SDL_Texture* texture, bool opaque, const WidgetFram
               height = static_cast<int>(std::lround(place.dst.h));
     const bool whole = source.x == 0 && source.y == 0 && source.w == w && source.h == h;
     if (scalesOnProcessor && whole && place.angle == 0.0 && (width != w || height != h)) {
+        SDL_Texture* const original = texture;
         if (SDL_Texture* copy = scaledCopies.Get(texture, width, height)) {
+            // Anything to blend (a see-through picture, a tint) is mixed faster on the processor.
+            const bool blends = !opaque || tint.a < 255 || tint.r < 255 || tint.g < 255 || tint.b < 255;
+            if (place.flip == SDL_FLIP_NONE && blends && CopyOnProcessor(original, width, height, place.dst, tint))
+                return;
             // Whole pixels, or the copy would be scaled by a pixel after all.
             texture = copy;
             source = {0, 0, width, height};
@@ -199,10 +208,54 @@ void WorldRenderer::DrawRect(SDL_Texture* texture, bool opaque, const WidgetFram
                          static_cast<float>(height)};
         }
     }
+    if (scalesOnProcessor && lasting && whole && place.angle != 0.0) {
+        CropToInk(texture, w, h, source, place);
+        if (source.w <= 0 || source.h <= 0) return;
+    }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    processorBlend.Release();
     SDL_RenderCopyExF(renderer, texture, &source, &place.dst, place.angle, &place.centre, place.flip);
+}
+
+namespace {
+// Within what whole pixels can hold; a wild transform is left to SDL.
+bool Representable(const SDL_FRect& r) {
+    return std::abs(r.x) < 1e7f && std::abs(r.y) < 1e7f && std::abs(r.w) < 1e7f && std::abs(r.h) < 1e7f;
+}
+}  // namespace
+
+bool WorldRenderer::FillOnProcessor(const SDL_FRect& dst, SDL_Color tint) {
+    if (!scalesOnProcessor || !Representable(dst)) return false;
+    const int left = static_cast<int>(std::lround(dst.x)), top = static_cast<int>(std::lround(dst.y));
+    const SDL_Rect area{left, top, static_cast<int>(std::lround(dst.x + dst.w)) - left,
+                        static_cast<int>(std::lround(dst.y + dst.h)) - top};
+    if (static_cast<long long>(area.w) * area.h < ProcessorBlend::kSmallestArea) return false;
+    return processorBlend.Fill(area, tint);
+}
+
+bool WorldRenderer::CopyOnProcessor(SDL_Texture* texture, int width, int height, const SDL_FRect& dst,
+                                    SDL_Color tint) {
+    if (static_cast<long long>(width) * height < ProcessorBlend::kSmallestArea || !Representable(dst)) return false;
+    const std::vector<std::uint32_t>* pixels = scaledCopies.Pixels(texture, width, height);
+    if (!pixels) return false;
+    const SDL_Point at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y))};
+    return processorBlend.Picture(pixels->data(), width, height, at, tint);
+}
+
+void WorldRenderer::CropToInk(SDL_Texture* texture, int width, int height, SDL_Rect& source, Placement& place) {
+    const SDL_Rect ink = picturePixels.Of(texture).ink;
+    if (ink.w == width && ink.h == height) return;
+    source = ink;
+    if (ink.w <= 0 || ink.h <= 0) return;
+    const float sx = place.dst.w / static_cast<float>(width), sy = place.dst.h / static_cast<float>(height);
+    // A mirrored picture shows its inked part mirrored within the rectangle.
+    const int left = (place.flip & SDL_FLIP_HORIZONTAL) ? width - ink.x - ink.w : ink.x;
+    const int top = (place.flip & SDL_FLIP_VERTICAL) ? height - ink.y - ink.h : ink.y;
+    const float dx = static_cast<float>(left) * sx, dy = static_cast<float>(top) * sy;
+    place.dst = {place.dst.x + dx, place.dst.y + dy, static_cast<float>(ink.w) * sx, static_cast<float>(ink.h) * sy};
+    place.centre = {place.centre.x - dx, place.centre.y - dy};
 }
 
 void WorldRenderer::DrawLabel(const UILabel& label, const WidgetFrame& frame, float shade) {

@@ -10,6 +10,8 @@
 
 #include "app/FontCache.h"
 #include "app/MeshLayerDrawer.h"
+#include "app/PicturePixels.h"
+#include "app/ProcessorBlend.h"
 #include "app/QuadBatch.h"
 #include "app/ScaledCopies.h"
 #include "app/SpriteLayerDrawer.h"
@@ -62,16 +64,25 @@ private:
                   SDL_Color tint);
     // A rectangle of a picture (or of plain colour when `texture` is null), tinted.
     void DrawBatch(SDL_Texture* texture);
+    // `lasting`: a picture of the picture cache, kept for as long as the renderer.
     void DrawRect(SDL_Texture* texture, bool opaque, const WidgetFrame& frame, const LocalRect& rect,
-                  SDL_Color tint);
+                  SDL_Color tint, bool lasting = false);
+    // A turned picture cut down to its inked part, in the same place.
+    // A large see-through rectangle, or a copy at size to blend, mixed on the processor where SDL's
+    // software renderer is slower; false when it is left to SDL.
+    bool FillOnProcessor(const SDL_FRect& dst, SDL_Color tint);
+    bool CopyOnProcessor(SDL_Texture* texture, int width, int height, const SDL_FRect& dst, SDL_Color tint);
+    void CropToInk(SDL_Texture* texture, int width, int height, SDL_Rect& source, Placement& place);
 
     SDL_Renderer* renderer;
     FontCache fonts;
     TextCache textCache;
     TextureCache pictureCache;
-    SpriteLayerDrawer spriteLayer{renderer, pictureCache};
     ScaledCopies scaledCopies;
-    MeshLayerDrawer meshLayer{renderer, pictureCache, scaledCopies};
+    PicturePixels picturePixels{renderer};
+    ProcessorBlend processorBlend{renderer};
+    SpriteLayerDrawer spriteLayer{renderer, pictureCache, [this] { processorBlend.Release(); }};
+    MeshLayerDrawer meshLayer{renderer, pictureCache, scaledCopies, processorBlend, picturePixels};
     bool scalesOnProcessor = false;  // the software renderer: pictures are drawn from copies at size
     QuadBatch batch;
     float pixelsPerUnit = 1.0f;

@@ -31,7 +31,7 @@ void ExpectPixels(const SurfacePtr& shot, std::initializer_list<Probe> probes, c
 }
 
 // Pictures in a resource folder of their own: "twotone" is red above and blue below; "quarters"
-// is red, green / blue, white.
+// is red, green / blue, white; "corner" is see-through but for a red square at its top left.
 class PictureTest : public RenderTest {
 protected:
     void SetUp() override {
@@ -48,6 +48,10 @@ protected:
         SDL_FillRect(picture.get(), &topRight, kGreen);
         SDL_FillRect(picture.get(), &bottomRight, 0xFFFFFFFF);
         ASSERT_EQ(IMG_SavePNG(picture.get(), (root / "Sprites" / "quarters.png").string().c_str()), 0);
+        SDL_FillRect(picture.get(), nullptr, 0);
+        SDL_Rect corner{0, 0, 16, 16};
+        SDL_FillRect(picture.get(), &corner, kRed);
+        ASSERT_EQ(IMG_SavePNG(picture.get(), (root / "Sprites" / "corner.png").string().c_str()), 0);
         Resources::SetRoot(root);
     }
     void TearDown() override {
@@ -278,6 +282,28 @@ TEST_F(PictureTest, TurnedPanelsTurnTheirPicturesAboutTheirPivot) {
             << c.degrees;
         EXPECT_EQ(At(shot, c.centre.x + 60 * c.redSide.y, c.centre.y + 60 * c.redSide.x), kBackground)
             << c.degrees;
+    }
+}
+
+// A turned picture is drawn from its inked part only; that part lands where the whole would put it.
+TEST_F(PictureTest, ATurnedPictureWithMarginsShowsItsInkWhereTheWholeWouldPutIt) {
+    struct Case {
+        float degrees;
+        float mirror;  // -1: mirrored left to right
+        glm::vec2 ink;
+    };
+    const Case cases[] = {{90, 1, {-60, -60}}, {-90, 1, {60, 60}}, {30, 1, {-82, 22}}, {90, -1, {-60, 60}}};
+    for (const Case& c : cases) {
+        World scene;
+        GameObject& object = scene.CreateGameObject("Needle");
+        object.transform().SetLocalEulerAngles({0, 0, c.degrees});
+        object.transform().SetLocalScale({c.mirror, 1, 1});
+        UISprite& sprite = object.AddComponent<UISprite>();
+        sprite.sprite = {"corner"};
+        sprite.width = sprite.height = 160;
+        const SurfacePtr shot = Render(scene);
+        EXPECT_EQ(At(shot, c.ink.x, c.ink.y), kRed) << c.degrees << " " << c.mirror;
+        EXPECT_EQ(InkIn(shot, {0, 0}, {400, 400}), InkIn(shot, c.ink, {80, 80})) << c.degrees << " " << c.mirror;
     }
 }
 
