@@ -26,6 +26,14 @@ std::string SceneReport::Entries(std::size_t count) {
     return fmt::format("{} {}", count, count == 1 ? "entry" : "entries");
 }
 
+namespace {
+std::size_t SlotOf(const std::type_info& type, std::size_t slotCount) {
+    // Fibonacci hashing of the address: type_info objects sit a few dozen bytes apart.
+    const auto address = reinterpret_cast<std::uintptr_t>(&type);
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 56) % slotCount;
+}
+}  // namespace
+
 SceneContents::SceneContents(const World& world) {
     Kind* last = nullptr;  // components of one kind tend to come together
     for (const auto& object : world.Objects()) {
@@ -33,14 +41,36 @@ SceneContents::SceneContents(const World& world) {
         for (const auto& component : object->Components()) {
             if (!component->IsAlive()) continue;
             const std::type_info& type = typeid(*component);
-            if (!last || last->type != &type) last = const_cast<Kind*>(Find(type));
-            if (!last) last = &kinds.emplace_back(Kind{&type, {}});
+            if (!last || last->type != &type) last = &KindOf(type);
             last->components.push_back(component.get());
         }
     }
 }
 
+SceneContents::Kind& SceneContents::KindOf(const std::type_info& type) {
+    std::size_t slot = SlotOf(type, slotCount);
+    // A full table (more kinds than a scene could hold) falls back to the list itself.
+    for (std::size_t probes = 0; probes < slotCount; ++probes, slot = (slot + 1) % slotCount) {
+        const std::uint16_t at = slots[slot];
+        if (at == 0) {
+            kinds.push_back(Kind{&type, {}});
+            slots[slot] = static_cast<std::uint16_t>(kinds.size());
+            return kinds.back();
+        }
+        if (kinds[at - 1].type == &type) return kinds[at - 1];
+    }
+    if (const Kind* known = Find(type)) return const_cast<Kind&>(*known);
+    return kinds.emplace_back(Kind{&type, {}});
+}
+
 const SceneContents::Kind* SceneContents::Find(const std::type_info& type) const {
+    std::size_t slot = SlotOf(type, slotCount);
+    for (std::size_t probes = 0; probes < slotCount; ++probes, slot = (slot + 1) % slotCount) {
+        const std::uint16_t at = slots[slot];
+        if (at == 0) break;
+        if (kinds[at - 1].type == &type) return &kinds[at - 1];
+    }
+    if (kinds.size() < slotCount) return nullptr;  // every kind is in the table
     for (const Kind& kind : kinds) {
         if (kind.type == &type) return &kind;
     }

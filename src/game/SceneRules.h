@@ -9,6 +9,8 @@
 // The check at load (scenes/SceneCheck.h) runs, for every component of the scene, the rules of its
 // exact type, and each violation becomes one line naming the component and field:
 // "scene ArmWrestling: ArmControll.HeadsSP has 3 entries, HeadsFP has 12".
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,8 +68,13 @@ private:
         std::vector<const Component*> components;
     };
     const Kind* Find(const std::type_info& type) const;
+    Kind& KindOf(const std::type_info& type);
 
+    // A scene holds a few dozen kinds among hundreds of components in no particular order, so a
+    // kind is found through a small open-addressed table of positions in `kinds` (0: free).
+    static constexpr std::size_t slotCount = 256;
     std::vector<Kind> kinds;
+    std::array<std::uint16_t, slotCount> slots{};
 };
 
 class SceneRules {

@@ -16,15 +16,35 @@ void EpicSelect::Awake() {
     for (std::size_t p = 0; p < menuItems.size(); ++p) {
         menuItems[p].ShowChoice(0, true, fmt::format("page {}", p));
     }
-    for (const TwoPlayersItem& chooser : selectItems) chooser.ShowFirstEntries();
+    const bool choiceBuilt = !twoPlayersBuilder;
+    if (choiceBuilt) ShowFirstEntries();
     SetPanel(gameContainer, false, "gameContainer");
     SetPanel(selectItemContainer, true, "selectItemContainer");
     ShowPage(0, true);
+    if (choiceBuilt) ShowChoiceAreas();
+}
+
+void EpicSelect::ShowFirstEntries(FieldCheck::Where where) const {
+    for (const TwoPlayersItem& chooser : selectItems) chooser.ShowFirstEntries(where);
+}
+
+void EpicSelect::ShowChoiceAreas(FieldCheck::Where where) const {
     if (selectItems.empty()) {
-        Debug::LogError(Place() + ": selectItems is empty; there is no two-player choice to show");
+        Debug::LogError(Place(where) + ": selectItems is empty; there is no two-player choice to show");
     } else {
-        selectItems.front().ShowChoiceAreas();
+        selectItems.front().ShowChoiceAreas(where);
     }
+}
+
+void EpicSelect::BuildTwoPlayerChoice() {
+    if (!twoPlayersBuilder) return;
+    // Cleared before it runs: the choice is built once, even if building it opens it.
+    const std::function<void(EpicSelect&)> builder = std::move(twoPlayersBuilder);
+    twoPlayersBuilder = nullptr;
+    builder(*this);
+    InitSelectItems();
+    ShowFirstEntries();
+    ShowChoiceAreas();
 }
 
 void EpicSelect::Start() {
@@ -129,6 +149,7 @@ void EpicSelect::ShowSelectContainer() {
 }
 
 void EpicSelect::ShowTwoPlayerCont() {
+    BuildTwoPlayerChoice();
     SetPanel(selectItemContainer, false, "selectItemContainer");
     SetPanel(twoPlayersSelectContainer, true, "twoPlayersSelectContainer");
 }
@@ -174,6 +195,7 @@ void EpicSelect::Load() {
 }
 
 void EpicSelect::LoadTwoPlayers() {
+    BuildTwoPlayerChoice();  // the choices read are those the choice starts with
     if (EpicGame* game = Game()) {
         game->Open(GatherIndexes(), true);
         game->OpenTwoPlayers(GatherIndexesTwoPlayers());
@@ -226,6 +248,8 @@ void CheckChooserIndex(const EpicSelect& menu, int index, const char* field, Sce
 }
 
 void CheckTwoPlayerChoosers(const EpicSelect& menu, SceneReport& report) {
+    // A choice built on first use is checked once it is built.
+    if (menu.selectItems.empty() && menu.twoPlayersBuilder) return;
     if (menu.selectItems.empty()) {
         report.Violation("EpicSelect.selectItems is empty; a two-player game needs a two-player chooser");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The menu of a mini-game scene: the one-player location and character choice, the two-player
 // choice on one device, the help, game and end-of-game panels, and the start of a game.
+#include <functional>
 #include <vector>
 
 #include "game/FieldCheck.h"
@@ -31,6 +32,9 @@ public:
     std::vector<TwoPlayersItem> selectItems;
     int selectFirstIndex = 0;
     int selectSecondIndex = 0;
+    // Few games are played by two on one phone, so a scene may leave the two-player choice
+    // (selectItems and what they show) to this, run the first time the choice opens.
+    std::function<void(EpicSelect&)> twoPlayersBuilder;
 
     void Awake() override;
     void Start() override;
@@ -48,6 +52,8 @@ public:
     void ShowHelpContainer();
     void ShowSelectContainer();
     void ShowTwoPlayerCont();
+    // Builds the two-player choice if it still waits for its first opening, as opening it does.
+    void BuildTwoPlayerChoice();
     void ShowGameContainer();
     void ShowEndGame();
     void Load();
@@ -63,6 +69,10 @@ private:
 
     std::vector<int> GatherIndexes() const;
     std::vector<int> GatherIndexesTwoPlayers() const;
+    // What the menu's creation shows of the two-player choice: entry 0 of both players' lists,
+    // then the first chooser's areas.
+    void ShowFirstEntries(Where where = Where::current()) const;
+    void ShowChoiceAreas(Where where = Where::current()) const;
     // The helpers below report on behalf of the operation that called them (`where`).
     void SwitchParent(int next, Where where = Where::current());
     void ShowPage(int index, bool active, Where where = Where::current()) const;

@@ -10,12 +10,14 @@
 #include "menu/EpicSelect.h"
 #include "menu/MyButton.h"
 #include "menu/OpenUrl.h"
+#include "platform/Debug.h"
 #include "rewards/LockItem.h"
 #include "rewards/RewardedVideoController.h"
 #include "scenes/EconomyParts.h"
 #include "scenes/LockBadge.h"
 #include "scenes/MenuMusic.h"
 #include "scenes/Prefabs.h"
+#include "scenes/QuietLabels.h"
 #include "scenes/SceneLinks.h"
 #include "scenes/ShellPieces.h"
 
@@ -188,27 +190,58 @@ struct PlayerHalf {
 
 constexpr float cardY = -300.0f;
 
+// What the two-player choice shows, kept by the menu until the choice first opens.
+struct TwoPlayerCast {
+    std::vector<ShellChoice> characters;
+    std::string hint;
+};
+
 // Returns the half's lock marker; its characters go to `characters`.
-GameObject& BuildHalf(ShellParts& parts, const UiBuilder& half, const PlayerHalf& player,
-                      const MiniGameSetup& setup, std::vector<Ref<GameObject>>& characters) {
+GameObject& BuildHalf(EpicSelect& menu, const UiBuilder& half, const PlayerHalf& player,
+                      const TwoPlayerCast& cast, std::vector<Ref<GameObject>>& characters) {
     half.Tint(player.prefix + "Area", player.tint, {0.0f, -320.0f, 720.0f, 640.0f}, 1);
     half.Label(player.prefix + "Title", player.title, {0.0f, -95.0f, 500.0f, 0.0f}, 3,
                {.fontSize = 52, .color = half.colors().accent});
-    half.Label(player.prefix + "Hint", setup.characterHint, {0.0f, -585.0f, 500.0f, 0.0f}, 3,
-               {.fontSize = 30});
+    half.Label(player.prefix + "Hint", cast.hint, {0.0f, -585.0f, 500.0f, 0.0f}, 3, {.fontSize = 30});
     AddClickSound(half.Control(player.prefix + "Prev", {"arrow_left"}, {-265.0f, cardY, 110.0f, 110.0f}, 4,
-                               CallOn(parts.menu, player.previous)));
+                               CallOn(menu, player.previous)));
     AddClickSound(half.Control(player.prefix + "Next", {"arrow_right"}, {265.0f, cardY, 110.0f, 110.0f}, 4,
-                               CallOn(parts.menu, player.next)));
-    for (std::size_t i = 0; i < setup.characters.size(); ++i) {
+                               CallOn(menu, player.next)));
+    for (std::size_t i = 0; i < cast.characters.size(); ++i) {
         GameObject& card = BuildCharacterCard(half.Above(3), player.prefix + "Fighter_" + std::to_string(i),
-                                              setup.characters[i], {0.0f, cardY}, 250.0f);
+                                              cast.characters[i], {0.0f, cardY}, 250.0f);
         card.SetActive(false);  // the chooser shows the current one
         characters.emplace_back(&card);
     }
     UISprite& lock = half.Picture(player.prefix + "Lock", {"lock"}, {0.0f, cardY, 96.0f, 96.0f}, 5);
     lock.gameObject().SetActive(false);
     return lock.gameObject();
+}
+
+// Both halves under the panel (`base`), the second turned to face the other player.
+void BuildTwoPlayerHalves(EpicSelect& menu, const UiBuilder& base, GameObject& start,
+                          const TwoPlayerCast& cast) {
+    TwoPlayersItem chooser;
+    GameObject& first = base.Node("FirstPlayerHalf");
+    GameObject& second = base.Node("SecondPlayerHalf");
+    second.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    const PlayerHalf one{"FirstPlayer",
+                         "PLAYER 1",
+                         {0.16f, 0.36f, 0.78f, 0.55f},
+                         &EpicSelect::SwitchLeftFirstPlayer,
+                         &EpicSelect::SwitchRightFirstPlayer};
+    const PlayerHalf two{"SecondPlayer",
+                         "PLAYER 2",
+                         {0.80f, 0.20f, 0.24f, 0.55f},
+                         &EpicSelect::SwitchLeftSecondPlayer,
+                         &EpicSelect::SwitchRightSecondPlayer};
+    GameObject& firstLock = BuildHalf(menu, base.Under(first), one, cast, chooser.firstPlayerItems);
+    GameObject& secondLock = BuildHalf(menu, base.Under(second), two, cast, chooser.secondPlayerItems);
+    chooser.fisrtParentContainer = &first;
+    chooser.secondParentContainer = &second;
+    chooser.lockItemTwoPlayer = {&firstLock, &secondLock};
+    chooser.playTwoPlayers = &start;
+    menu.selectItems = {chooser};
 }
 
 GameObject& BuildTwoPlayersStart(ShellParts& parts, const UiBuilder& panel) {
@@ -260,31 +293,24 @@ void BuildShellTwoPlayerMenu(ShellParts& parts, const MiniGameSetup& setup) {
     const Panel panel =
         MakePanel(parts.ui.AtDepth(menu), "TwoPlayersPanel", {parts.ui.colors().backdrop, {}});
     const UiBuilder base = parts.ui.Under(panel.root).AtDepth(menu);
-    TwoPlayersItem chooser;
-    GameObject& first = base.Node("FirstPlayerHalf");
-    GameObject& second = base.Node("SecondPlayerHalf");
-    second.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
-    const PlayerHalf one{"FirstPlayer",
-                         "PLAYER 1",
-                         {0.16f, 0.36f, 0.78f, 0.55f},
-                         &EpicSelect::SwitchLeftFirstPlayer,
-                         &EpicSelect::SwitchRightFirstPlayer};
-    const PlayerHalf two{"SecondPlayer",
-                         "PLAYER 2",
-                         {0.80f, 0.20f, 0.24f, 0.55f},
-                         &EpicSelect::SwitchLeftSecondPlayer,
-                         &EpicSelect::SwitchRightSecondPlayer};
-    GameObject& firstLock = BuildHalf(parts, base.Under(first), one, setup, chooser.firstPlayerItems);
-    GameObject& secondLock = BuildHalf(parts, base.Under(second), two, setup, chooser.secondPlayerItems);
-    chooser.fisrtParentContainer = &first;
-    chooser.secondParentContainer = &second;
-    chooser.lockItemTwoPlayer = {&firstLock, &secondLock};
-    chooser.playTwoPlayers = &BuildTwoPlayersStart(parts, base);
+    GameObject& start = BuildTwoPlayersStart(parts, base);
     panel.root.SetActive(false);
-    parts.menu.selectItems = {chooser};
     parts.menu.selectFirstIndex = 0;
     parts.menu.selectSecondIndex = 0;
     parts.menu.twoPlayersSelectContainer = &panel.root;
+    // The halves, with a card per character each, wait for the choice to open.
+    parts.menu.twoPlayersBuilder =
+        [base, root = Ref<GameObject>(&panel.root), startRef = Ref<GameObject>(&start),
+         cast = TwoPlayerCast{setup.characters, setup.characterHint}](EpicSelect& menu) {
+            GameObject* fightStart = startRef.Get();
+            if (!root || !fightStart) {
+                Debug::LogError(
+                    "EpicSelect.twoPlayersBuilder: the two-player panel is gone; the choice stays empty");
+                return;
+            }
+            const QuietLabels quiet;  // as at load: building is not a change of text
+            BuildTwoPlayerHalves(menu, base, *fightStart, cast);
+        };
 }
 
 void BuildShellHelpPanel(ShellParts& parts, const MiniGameSetup& setup) {

@@ -8,7 +8,8 @@ using game_test::StageTest;
 class EpicSelectTest : public StageTest {
 protected:
     // Pages of the given sizes, all hidden in the scene; the menu shows what it must.
-    EpicSelect& Create(const std::vector<int>& pageSizes, int startPage = 0) {
+    // With `builds`, the two-player choice waits for its first opening and counts its buildings.
+    EpicSelect& Create(const std::vector<int>& pageSizes, int startPage = 0, int* builds = nullptr) {
         menu = &Add<EpicSelect>("Menu");
         menu->gameContainer = &Object("GamePanel");
         menu->selectItemContainer = &Object("SelectPanel", false);
@@ -30,7 +31,14 @@ protected:
         chooser.secondParentContainer = &Object("SecondArea", false);
         chooser.firstPlayerItems = {&Object("First0", false)};
         chooser.secondPlayerItems = {&Object("Second0", false)};
-        menu->selectItems = {chooser};
+        if (builds) {
+            menu->twoPlayersBuilder = [chooser, builds](EpicSelect& built) {
+                ++*builds;
+                built.selectItems = {chooser};
+            };
+        } else {
+            menu->selectItems = {chooser};
+        }
         Wake();
         return *menu;
     }
@@ -130,6 +138,28 @@ TEST_F(EpicSelectTest, ABadStartingPageIsReportedInsteadOfIndexedPastTheList) {
         "EpicSelect.SwitchRightchild: page 6 is outside menuItems (2 entries)",
     };
     EXPECT_EQ(Errors(), expected);
+}
+
+TEST_F(EpicSelectTest, AChoiceLeftToItsFirstOpeningIsBuiltOnceThenShownAsAtCreation) {
+    int builds = 0;
+    Create({3, 4}, 0, &builds);
+    world.Step(0.02f);
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(menu->selectItems.empty());
+    menu->ShowTwoPlayerCont();
+    ASSERT_EQ(builds, 1);
+    ASSERT_EQ(menu->selectItems.size(), 1u);
+    const TwoPlayersItem& chooser = menu->selectItems[0];
+    EXPECT_EQ(chooser.firstmaxTwoPlayersItemIndex, 0);
+    for (const Ref<GameObject>& shown : {chooser.firstPlayerItems[0], chooser.secondPlayerItems[0],
+                                         chooser.fisrtParentContainer, chooser.secondParentContainer}) {
+        EXPECT_TRUE(shown->activeSelf()) << shown->name;
+    }
+    EXPECT_TRUE(menu->twoPlayersSelectContainer->activeSelf());
+    menu->ShowSelectContainer();
+    menu->ShowTwoPlayerCont();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 // ---- panels ----

@@ -44,6 +44,30 @@ TEST_F(SceneCheckTest, EveryRegisteredSceneLoadsWithoutErrorsAndPassesItsCheck) 
     }
 }
 
+// What a scene leaves to be built on first use is checked once built, through the same call that
+// opening it makes: every scene passes its check with its two-player choice opened as well.
+TEST_F(SceneCheckTest, EverySceneStillPassesItsCheckWithItsTwoPlayerChoiceOpened) {
+    for (const std::string& name : World::RegisteredScenes()) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        ASSERT_TRUE(world->LoadScene(name));
+        std::vector<EpicSelect*> menus;  // opening builds objects: not while walking them
+        for (const auto& object : world->Objects()) {
+            if (auto* menu = object->GetComponent<EpicSelect>()) menus.push_back(menu);
+        }
+        for (EpicSelect* menu : menus) {
+            const bool waiting = static_cast<bool>(menu->twoPlayersBuilder);
+            menu->ShowTwoPlayerCont();
+            if (waiting) {
+                EXPECT_FALSE(menu->selectItems.empty());
+            }
+            EXPECT_FALSE(menu->twoPlayersBuilder);
+        }
+        EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+        EXPECT_EQ(SceneLoadCheck::Run(*world, name), std::vector<std::string>{});
+    }
+}
+
 // The components of a freshly built arm-wrestling scene, for a variant to break.
 struct Built {
     EpicGame& game;
@@ -213,6 +237,8 @@ protected:
         World::RegisterScene(faultySceneName, CheckedBuilder(ArmWrestlingSceneName, [](World& w) {
                                  BuildArmWrestlingScene(w);
                                  Built built{Only<EpicGame>(w), Only<EpicSelect>(w), Only<ArmControll>(w), w};
+                                 // Built as its first opening builds it, for the faults to break it.
+                                 built.menu.BuildTwoPlayerChoice();
                                  if (currentFault) currentFault(built);
                              }));
     }
