@@ -1,7 +1,9 @@
-// The desktop frontend's two budgets: from start to the first frame shown (under 300 ms: SDL,
-// window, renderer, first scene, first draw and present), and processor time per frame while a
-// duel runs, drawing included (under 2 ms). Without a display it runs on SDL's dummy video driver
-// with the software renderer; under a display (xvfb-run) on whatever renderer the game would use.
+// The desktop frontend's budgets: from start to the first frame shown (SDL, window, renderer,
+// first scene, first draw and present), and processor time per frame while a game runs, drawing
+// included, both back to back and paced at 60 Hz as the window runs frames. Without a display it
+// runs on SDL's dummy video driver with the software renderer; under a display (xvfb-run) on
+// whatever renderer the game would use. Whole processes against the floor of SDL itself:
+// bench/startup (startup_timing).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/DesktopApp.h"
 #include "app/WorldRenderer.h"
@@ -123,6 +126,45 @@ void DuelPresentOnly(benchmark::State& state) {
 }
 BENCHMARK(DuelPresentOnly)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
+// Frames as a window runs them: each frame's remaining 1/60 s slept, as DesktopApp::Run does, so
+// that caches and the processor's clock cool between frames as they do in play (back to back
+// they stay warm and read lower). Process time: the sound thread's mixing counts too.
+void PacedFrames(benchmark::State& state, DesktopApp& app) {
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrame));
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        app.Frame(kFrame);
+        std::this_thread::sleep_until(begin + period);
+    }
+}
+
+void DuelFramePaced(benchmark::State& state) {
+    auto app = DuelUnderWay(state);
+    if (!app) return;
+    PacedFrames(state, *app);
+    state.counters["still dueling"] = app->world().Find("EndGamePanel") ? 0 : 1;
+}
+BENCHMARK(DuelFramePaced)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The lobby as the game opens on it, frames back to back (paced:0) and paced (1).
+void LobbyFrame(benchmark::State& state) {
+    CommandLine options = Options();
+    options.scene = "Lobby";
+    auto app = std::make_unique<DesktopApp>(options, Window());
+    if (app->Start() != 0) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (int i = 0; i < 60; ++i) app->Frame(kFrame);
+    if (state.range(0) == 1) {
+        PacedFrames(state, *app);
+    } else {
+        for (auto _ : state) app->Frame(kFrame);
+    }
+}
+BENCHMARK(LobbyFrame)->ArgName("paced")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
 // A 3D game under way in a window of the game's own size (450x800, what a desktop window opens at;
 // state.range(0) 0) or of the phone's full canvas (720x1280; 1): the start button tapped, the
 // countdown over, ten seconds into play. Then only the drawing of a frame is measured.
@@ -166,6 +208,27 @@ BENCHMARK_CAPTURE(SceneDrawOnly, FuelRun, std::string("FuelRun"))
     ->ArgName("fullCanvas")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK_CAPTURE(SceneDrawOnly, CheckpointRace, std::string("CheckpointRace"))
     ->ArgName("fullCanvas")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// A whole frame of a 3D game under way in the game's own window size (events, step, sound, drawing,
+// present), back to back (paced:0) and paced as a window runs it (1).
+void SceneFrame(benchmark::State& state, const std::string& scene) {
+    auto app = SceneUnderWay(state, scene);
+    if (!app) return;
+    if (state.range(1) == 1) {
+        PacedFrames(state, *app);
+    } else {
+        for (auto _ : state) app->Frame(kFrame);
+    }
+}
+#define PD_SCENE_FRAME(scene)                                                                  \
+    BENCHMARK_CAPTURE(SceneFrame, scene, std::string(#scene))                                  \
+        ->ArgNames({"fullCanvas", "paced"})->Args({0, 0})->Args({0, 1})->MeasureProcessCPUTime() \
+        ->Unit(benchmark::kMicrosecond)->Iterations(300)
+PD_SCENE_FRAME(ShootingGallery);
+PD_SCENE_FRAME(SniperRange);
+PD_SCENE_FRAME(CollectRun);
+PD_SCENE_FRAME(FuelRun);
+PD_SCENE_FRAME(CheckpointRace);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -64,6 +64,14 @@ void AudioOutput::Close() {
     ownsSubsystem = false;
 }
 
+void AudioOutput::LetGo() {
+    // Pausing takes the device's lock: once it returns, the callback is not running and will not
+    // run again, so this object may go.
+    if (device != 0) SDL_PauseAudioDevice(device, 1);
+    device = 0;
+    ownsSubsystem = false;
+}
+
 void AudioOutput::Submit(std::vector<MixVoice> voices) {
     if (device != 0) mixer.Submit(std::move(voices));
 }

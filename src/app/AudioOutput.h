@@ -18,6 +18,10 @@ public:
     // False when there is no device (already reported); the game goes on silently.
     bool Open();
     void Close();
+    // For a program about to end: the device falls silent and stops calling the mixer at once,
+    // and is left for the process's end to close. Closing it here would wait out the device's
+    // last periods, about 60 ms, for sound nobody hears.
+    void LetGo();
     void Submit(std::vector<MixVoice> voices);
     // Holds the sound where it is (an ad covers the game) and lets it go on from there.
     void SetPaused(bool pause);

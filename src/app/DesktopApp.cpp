@@ -1,17 +1,16 @@
 #include "app/DesktopApp.h"
 
-#include <SDL_image.h>
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/AdOverlay.h"
 #include "app/AutoPlayer.h"
 #include "app/FrameStepper.h"
 #include "app/HeadlessGame.h"
-#include "app/HeadlessRunner.h"
 #include "app/SaveNotice.h"
 #include "app/SceneVoices.h"
 #include "app/Screenshot.h"
@@ -22,62 +21,45 @@
 #include "platform/World.h"
 #include "platform/ui/UILabel.h"
 
-namespace {
-bool EnvironmentSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-bool HasDisplay() {
-    return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY") ||
-           EnvironmentSet("SDL_VIDEODRIVER");
-}
-
-int RunHeadlessInstead(const CommandLine& options) {
-    CommandLine headless = options;
-    headless.headless = true;
-    // Nobody can press anything here: unless told otherwise, a simulated player plays one game
-    // and the labels are traced, so that the demo shows the game going from menu to winner.
-    const bool playerGiven = options.scriptPath || options.autoplayRate || options.twoPlayerRates;
-    if (!playerGiven) {
-        headless.autoplayRate = 7.0f;
-        headless.traceUi = true;
-    }
-    if (!headless.seconds) headless.seconds = playerGiven ? 10.0 : 30.0;
-    std::string equivalent = fmt::format("--headless --seconds {}", *headless.seconds);
-    if (!options.scene.empty()) equivalent += " --scene " + options.scene;
-    if (!playerGiven) equivalent += " --autoplay 7 --trace-ui";
-    if (options.screenshotPath) {
-        // Running on would end with status 0 and no picture: a failure reported as success.
-        std::fprintf(stderr, "pocket-duels: no display found; a screenshot needs a window\n");
-        return 2;
-    }
-    std::fprintf(stderr, "pocket-duels: no display found; running the headless demo instead (%s)\n",
-                 Debug::Printable(equivalent).c_str());
-    return RunHeadlessGame(headless);
-}
-}  // namespace
-
 int RunDesktop(const CommandLine& options) {
-    if (!HasDisplay()) return RunHeadlessInstead(options);
+    if (!HasDisplay()) return RunHeadlessDemo(options);
     WindowOptions window;
     window.fixedCanvasSize = options.screenshotPath.has_value();
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames, after this returns: the app lives until its last one.
+    auto* app = new DesktopApp(options, window);
+    app->EndsWithProcess();
+    if (const int status = app->Start(); status != 0) {
+        delete app;
+        return status;
+    }
+    app->HandToBrowser();
+    return 0;
+#else
     DesktopApp app(options, window);
+    app.EndsWithProcess();
     if (const int status = app.Start(); status != 0) return status;
     return app.Run();
+#endif
 }
 
 DesktopApp::DesktopApp(const CommandLine& commandLine, const WindowOptions& window)
     : options(commandLine), windowOptions(window), console(stderr, commandLine.traceUi) {}
 
 DesktopApp::~DesktopApp() {
-    sound.Close();
+    if (endsWithProcess) {
+        sound.LetGo();
+    } else {
+        sound.Close();
+    }
     stepper.reset();
     session.reset();
     worldRenderer.reset();  // its textures belong to the window's renderer
     gameWindow.reset();
-    if (sdlStarted) {
-        IMG_Quit();
+    if (!sdlStarted) return;
+    if (endsWithProcess) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } else {
         SDL_Quit();
     }
 }
@@ -101,7 +83,6 @@ int DesktopApp::Start() {
     // Controllers are optional: without them the keyboard and the screen still play.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "pocket-duels: game controllers unavailable: %s\n", SDL_GetError());
-    IMG_Init(IMG_INIT_PNG);
     std::string error;
     gameWindow = GameWindow::Open(windowOptions, error);
     if (!gameWindow) {
@@ -190,6 +171,10 @@ int DesktopApp::Run() {
         dt = static_cast<float>(std::min(static_cast<double>(now - last) / frequency, 0.25));
         last = now;
     }
+    return Finish();
+}
+
+int DesktopApp::Finish() {
     if (options.screenshotPath) {
         const std::string error = SaveScreenshot(*options.screenshotPath);
         if (!error.empty()) {
@@ -204,3 +189,31 @@ std::string DesktopApp::SaveScreenshot(const std::string& path) {
     SurfacePtr pixels = Screenshot::Capture(gameWindow->renderer(), gameWindow->canvas());
     return Screenshot::SavePng(pixels.get(), path);
 }
+
+#ifdef __EMSCRIPTEN__
+// A page must not block: the browser calls one frame per display refresh (and none while the
+// page is hidden, so the first frame after it comes back is clamped like any long one).
+void DesktopApp::HandToBrowser() {
+    lastFrameCounter = SDL_GetPerformanceCounter();
+    emscripten_set_main_loop_arg(&DesktopApp::BrowserFrame, this, 0, false);
+}
+
+void DesktopApp::BrowserFrame(void* self) {
+    auto* app = static_cast<DesktopApp*>(self);
+    if (app->StepInBrowser()) return;
+    emscripten_cancel_main_loop();
+    const int status = app->Finish();
+    delete app;
+    emscripten_force_exit(status);
+}
+
+bool DesktopApp::StepInBrowser() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double since = static_cast<double>(now - lastFrameCounter) / frequency;
+    lastFrameCounter = now;
+    const float dt = static_cast<float>(std::min(since > 0.0 ? since : 1.0 / 60.0, 0.25));
+    if (!Frame(dt)) return false;
+    return !(options.seconds && elapsedSeconds >= *options.seconds);
+}
+#endif

@@ -40,6 +40,14 @@ public:
     // Frames at the display's pace until the player leaves or --seconds are over, then the
     // screenshot if one is asked for.
     int Run();
+#ifdef __EMSCRIPTEN__
+    // Hands the frames to the browser and returns at once; the app deletes itself after the
+    // last one and ends the program with Run's status.
+    void HandToBrowser();
+#endif
+    // The process ends once this app is gone: the sound device is let go instead of closed, and
+    // SDL's sound is not shut down, so leaving takes no time (see AudioOutput::LetGo).
+    void EndsWithProcess() { endsWithProcess = true; }
     std::string SaveScreenshot(const std::string& path);
 
     World& world();
@@ -52,6 +60,13 @@ private:
     void PollEvents();
     void Draw();
     void FollowScreenSaver();
+    // After the last frame: the screenshot if one is asked for; the exit status.
+    int Finish();
+#ifdef __EMSCRIPTEN__
+    static void BrowserFrame(void* self);
+    bool StepInBrowser();
+    Uint64 lastFrameCounter = 0;
+#endif
 
     CommandLine options;
     WindowOptions windowOptions;
@@ -65,6 +80,7 @@ private:
     AudioOutput sound;
     InputMapper mapper;
     bool quitting = false;
+    bool endsWithProcess = false;
     double elapsedSeconds = 0.0;
     std::optional<bool> screenSaverBlocked;
 };

@@ -1,6 +1,6 @@
 #include "app/Screenshot.h"
 
-#include <SDL_image.h>
+#include "app/PngCodec.h"
 
 SurfacePtr Screenshot::Capture(SDL_Renderer* renderer, SDL_Texture* target) {
     int w = 0, h = 0;
@@ -18,7 +18,15 @@ SurfacePtr Screenshot::Capture(SDL_Renderer* renderer, SDL_Texture* target) {
 
 std::string Screenshot::SavePng(SDL_Surface* surface, const std::string& path) {
     if (!surface) return std::string("nothing to save: ") + SDL_GetError();
-    if (IMG_SavePNG(surface, path.c_str()) != 0) return "cannot write " + path + ": " + IMG_GetError();
+    SurfacePtr converted;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return std::string("cannot convert the picture: ") + SDL_GetError();
+        surface = converted.get();
+    }
+    std::string error;
+    if (!PngCodec::Write(path, surface->pixels, surface->w, surface->h, surface->pitch, error))
+        return "cannot write " + path + ": " + error;
     return {};
 }
 

@@ -1,7 +1,5 @@
 #include "app/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "platform/Debug.h"
@@ -24,13 +22,9 @@ const TextureCache::Picture& TextureCache::Get(const std::string& spriteName) {
 }
 
 namespace {
-bool Opaque(const SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) return false;
-        }
+bool Opaque(const PngPixels& picture) {
+    for (const std::uint32_t pixel : picture.pixels) {
+        if ((pixel >> 24) != 0xFF) return false;
     }
     return true;
 }
@@ -39,27 +33,32 @@ bool Opaque(const SDL_Surface* surface) {
 TextureCache::Picture TextureCache::Load(const std::string& spriteName) {
     const std::string path = (Resources::Root() / "Sprites" / (spriteName + ".png")).string();
     Picture picture;
-    // In the renderer's own pixel format, a picture is copied rather than converted at every draw.
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (converted) {
-        picture.texture = SDL_CreateTextureFromSurface(renderer, converted);
-        picture.width = converted->w;
-        picture.height = converted->h;
-        picture.opaque = Opaque(converted);
-        SDL_FreeSurface(converted);
+    std::string error;
+    // Decoded straight into the renderer's own pixel format: a picture is copied rather than
+    // converted at every draw, and its pixels are touched once on the way to the texture.
+    if (PngCodec::Read(path, decoded, error)) {
+        picture.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                            decoded.width, decoded.height);
+        if (picture.texture &&
+            SDL_UpdateTexture(picture.texture, nullptr, decoded.pixels.data(), decoded.width * 4) != 0) {
+            SDL_DestroyTexture(picture.texture);
+            picture.texture = nullptr;
+        }
+        if (!picture.texture) error = SDL_GetError();
+        picture.width = decoded.width;
+        picture.height = decoded.height;
+        picture.opaque = Opaque(decoded);
     }
     if (picture.texture) {
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
         return picture;
     }
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
         Debug::LogError("picture: missing " + path + "; drawing a placeholder");
     } else {
-        Debug::LogError("picture: cannot read " + path + " (" + IMG_GetError() + "); drawing a placeholder");
+        Debug::LogError("picture: cannot read " + path + " (" + error + "); drawing a placeholder");
     }
     picture = {Checker(), 8, 8, true, true};
     return picture;

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/PngCodec.h"
+
 class TextureCache {
 public:
     struct Picture {
@@ -35,4 +37,5 @@ private:
     SDL_Texture* checker = nullptr;
     SDL_Texture* white = nullptr;
     std::unordered_map<std::string, Picture> pictures;
+    PngPixels decoded;  // one buffer for every picture: its memory is fresh only once
 };

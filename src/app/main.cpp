@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DesktopApp.h"
 #include "app/HeadlessGame.h"
+#include "app/WindowModule.h"
 #include "platform/Debug.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless) return RunHeadlessGame(options);
-    return RunDesktop(options);
+    return RunWindowed(options);
 }

@@ -126,4 +126,20 @@ TEST_F(DiskAudio, LosingTheDeviceLeavesTheGameSilentAndRunning) {
     out.Submit({{1, Constant(0.5f, 10), 0.0, 1.0f, 1.0f, false}});
     EXPECT_EQ(log.Count("sound: the audio device is gone; playing silently"), 1);
 }
+
+// A program on its way out lets the device go: from then on nothing calls into the mixer, which
+// goes with its owner while SDL's thread lives on until the process ends.
+TEST_F(DiskAudio, ALetGoDeviceNeverCallsTheMixerAgain) {
+    {
+        AudioOutput out;
+        ASSERT_TRUE(out.Open());
+        WaitForFrames(out, 1);
+        out.LetGo();
+        EXPECT_FALSE(out.isOpen());
+        const long long mixed = out.framesMixed();
+        SDL_Delay(50);  // dozens of the disk device's 1 ms periods
+        EXPECT_EQ(out.framesMixed(), mixed);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // what the process's end does, so later tests start afresh
+}
 }  // namespace

@@ -1,11 +1,11 @@
 #include "PngFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
-#include <memory>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 uint8_t ToByte(float v) {
@@ -23,16 +23,22 @@ void StorePixel(uint8_t* out, const Color& premultiplied) {
 }  // namespace
 
 void SavePng(const Canvas& canvas, const std::filesystem::path& path) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, canvas.Width(), canvas.Height(), 32, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface)
-        throw std::runtime_error("cannot create a surface for " + path.string() + ": " + SDL_GetError());
-    auto* base = static_cast<uint8_t*>(surface->pixels);
-    for (int y = 0; y < canvas.Height(); ++y) {
-        uint8_t* row = base + static_cast<size_t>(y) * surface->pitch;
-        for (int x = 0; x < canvas.Width(); ++x) StorePixel(row + x * 4, canvas.At(x, y));
+    const int width = canvas.Width();
+    const int height = canvas.Height();
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+        for (int x = 0; x < width; ++x) StorePixel(row + x * 4, canvas.At(x, y));
     }
-    if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0)
-        throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    // No row filters (and a quicker compression level): what the game's start-up pays for.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const bool written = png_image_write_to_file(&image, path.string().c_str(), 0, rgba.data(), 0, nullptr);
+    const std::string reason = image.message;
+    png_image_free(&image);
+    if (!written) throw std::runtime_error("cannot write " + path.string() + ": " + reason);
 }

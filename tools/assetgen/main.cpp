@@ -1,7 +1,5 @@
 // pd-assetgen: draws every sprite and synthesises every sound the game ships, into the
 // folder given on the command line. The output is the same, byte for byte, on every run.
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -45,8 +43,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pd-assetgen OUTPUT_FOLDER\n");
         return 2;
     }
-    // Loaded up front: the PNG writer must not be set up from several threads at once.
-    IMG_Init(IMG_INIT_PNG);
     Text::Open(FontPath());
     int status = 1;
     try {
@@ -55,6 +51,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pd-assetgen: error: %s\n", error.what());
     }
     Text::Close();
-    IMG_Quit();
     return status;
 }

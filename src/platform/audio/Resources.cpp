@@ -25,12 +25,13 @@ const std::filesystem::path& Resources::Root() { return RootPath(); }
 
 AudioClipPtr Resources::LoadClipFile(const std::filesystem::path& file) {
     if (auto it = ClipCache().find(file); it != ClipCache().end()) return it->second;
-    DecodedWav sound;
-    if (std::string error; !WavReader::ReadFile(file, sound, error)) {
+    // Only the header now: the samples are decoded when the clip is first played.
+    WavHeader header;
+    if (std::string error; !WavReader::ReadHeader(file, header, error)) {
         Debug::LogError("sound: cannot read " + file.string() + ": " + error);
         return nullptr;
     }
-    auto clip = std::make_shared<AudioClip>(file.stem().string(), std::move(sound.samples), sound.frequency);
+    auto clip = std::make_shared<AudioClip>(file.stem().string(), file, header.frames, header.frequency);
     ClipCache()[file] = clip;
     return clip;
 }

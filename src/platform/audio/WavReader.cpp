@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
-#include <optional>
+#include <functional>
 
 namespace {
 constexpr std::uint16_t kFormatPcm = 1;
@@ -14,26 +14,6 @@ std::uint32_t Little(std::string_view bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
     for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
-}
-
-struct Chunk {
-    std::string_view id;
-    std::string_view body;
-};
-
-// The next chunk at `at`, which then moves past it (chunks are padded to an even length).
-std::optional<Chunk> NextChunk(std::string_view bytes, std::size_t& at, std::string& error) {
-    if (bytes.size() - at < 8) return std::nullopt;
-    const std::string_view id = bytes.substr(at, 4);
-    const std::size_t size = Little(bytes, at + 4, 4);
-    if (size > bytes.size() - at - 8) {
-        error = fmt::format("the \"{}\" chunk runs past the end of the file", id);
-        return std::nullopt;
-    }
-    const Chunk chunk{id, bytes.substr(at + 8, size)};
-    at += 8 + size + (size % 2);
-    if (at > bytes.size()) at = bytes.size();
-    return chunk;
 }
 
 struct Format {
@@ -96,42 +76,109 @@ std::vector<float> ToMono(std::string_view data, const Format& format) {
     }
     return samples;
 }
-}  // namespace
 
-bool WavReader::Decode(std::string_view bytes, DecodedWav& out, std::string& error) {
-    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+// Where the samples are and how they are laid out, found by walking the chunks. `read(at, count)`
+// gives up to `count` bytes from `at` (valid until its next call), so that a file's header can be
+// checked without reading its samples.
+using ReadAt = std::function<std::string_view(std::size_t at, std::size_t count)>;
+
+struct Layout {
+    Format format;
+    std::size_t dataAt = 0;
+    std::size_t dataSize = 0;
+};
+
+constexpr std::size_t kFormatBytes = 16;  // all that is read of a format chunk
+
+bool FindLayout(std::size_t size, const ReadAt& read, Layout& layout, std::string& error) {
+    const std::string_view header = size >= 12 ? read(0, 12) : std::string_view{};
+    if (header.size() < 12 || header.substr(0, 4) != "RIFF" || header.substr(8, 4) != "WAVE") {
         error = "not a RIFF WAVE file";
         return false;
     }
-    std::optional<Format> format;
+    bool haveFormat = false;
     std::size_t at = 12;
     error.clear();
-    while (const auto chunk = NextChunk(bytes, at, error)) {
-        if (chunk->id == "fmt ") {
-            format.emplace();
-            if (!ReadFormat(chunk->body, *format, error)) return false;
-        } else if (chunk->id == "data") {
-            if (!format) {
+    while (size - at >= 8) {
+        const std::string_view chunkHeader = read(at, 8);
+        if (chunkHeader.size() < 8) break;
+        const std::string id(chunkHeader.substr(0, 4));
+        const std::size_t chunkSize = Little(chunkHeader, 4, 4);
+        if (chunkSize > size - at - 8) {
+            error = fmt::format("the \"{}\" chunk runs past the end of the file", id);
+            return false;
+        }
+        if (id == "fmt ") {
+            haveFormat = true;
+            if (!ReadFormat(read(at + 8, std::min(chunkSize, kFormatBytes)), layout.format, error))
+                return false;
+        } else if (id == "data") {
+            if (!haveFormat) {
                 error = "its sample data comes before its format";
                 return false;
             }
-            out.samples = ToMono(chunk->body, *format);
-            out.frequency = format->frequency;
+            layout.dataAt = at + 8;
+            layout.dataSize = chunkSize;
             return true;
         }
+        at = std::min(size, at + 8 + chunkSize + (chunkSize % 2));  // chunks are padded to an even length
     }
-    if (error.empty()) error = format ? "it has no sample data" : "it has no format chunk";
+    if (error.empty()) error = haveFormat ? "it has no sample data" : "it has no format chunk";
     return false;
 }
 
-bool WavReader::ReadFile(const std::filesystem::path& file, DecodedWav& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
+std::size_t FrameBytes(const Format& format) {
+    return static_cast<std::size_t>(format.bits / 8) * static_cast<std::size_t>(format.channels);
+}
+}  // namespace
+
+bool WavReader::Decode(std::string_view bytes, DecodedWav& out, std::string& error) {
+    Layout layout;
+    const ReadAt read = [bytes](std::size_t at, std::size_t count) { return bytes.substr(at, count); };
+    if (!FindLayout(bytes.size(), read, layout, error)) return false;
+    out.samples = ToMono(bytes.substr(layout.dataAt, layout.dataSize), layout.format);
+    out.frequency = layout.format.frequency;
+    return true;
+}
+
+bool WavReader::ReadHeader(const std::filesystem::path& file, WavHeader& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot open the file";
         return false;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    const auto end = in.tellg();
+    if (end < 0) {
+        error = "cannot read the file";
+        return false;
+    }
+    std::string buffer;
+    const ReadAt read = [&](std::size_t at, std::size_t count) {
+        buffer.resize(count);
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(at));
+        in.read(buffer.data(), static_cast<std::streamsize>(count));
+        buffer.resize(in ? count : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        return std::string_view(buffer);
+    };
+    Layout layout;
+    if (!FindLayout(static_cast<std::size_t>(end), read, layout, error)) return false;
+    out.frequency = layout.format.frequency;
+    out.frames = layout.dataSize / FrameBytes(layout.format);  // a torn last frame is dropped
+    return true;
+}
+
+bool WavReader::ReadFile(const std::filesystem::path& file, DecodedWav& out, std::string& error) {
+    // In one read: a sound is a few hundred kilobytes, read once.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error = "cannot open the file";
+        return false;
+    }
+    const auto end = in.tellg();
+    std::string bytes(end > 0 ? static_cast<std::size_t>(end) : 0, '\0');
+    in.seekg(0);
+    if (end < 0 || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         error = "cannot read the file";
         return false;
     }

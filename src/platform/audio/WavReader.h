@@ -12,9 +12,16 @@ struct DecodedWav {
     int frequency = 0;
 };
 
+struct WavHeader {
+    std::size_t frames = 0;  // mono samples once decoded
+    int frequency = 0;
+};
+
 class WavReader {
 public:
     // False and the reason in `error` when `bytes` are not a WAV file of the kinds above.
     static bool Decode(std::string_view bytes, DecodedWav& out, std::string& error);
+    // The same checks as Decode on a file's chunk headers alone, without reading its samples.
+    static bool ReadHeader(const std::filesystem::path& file, WavHeader& out, std::string& error);
     static bool ReadFile(const std::filesystem::path& file, DecodedWav& out, std::string& error);
 };

@@ -1,11 +1,17 @@
 // The engine's own WAV decoding: the PCM kinds it promises, read exactly, and everything else
-// refused with a reason rather than played as noise.
+// refused with a reason rather than played as noise; the header check of a file refuses the same
+// files for the same reasons, and a clip of a file decodes to what the file holds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/Debug.h"
+#include "platform/audio/Resources.h"
 #include "platform/audio/WavReader.h"
 
 namespace {
@@ -44,6 +50,19 @@ std::string Samples16(const std::vector<int>& values) {
     return out;
 }
 
+// One file on disk per test, with the bytes given.
+class WavFile {
+public:
+    WavFile()
+        : path(std::filesystem::temp_directory_path() / ("pd-wav-" + std::to_string(getpid()) + ".wav")) {}
+    ~WavFile() { std::filesystem::remove(path); }
+    const std::filesystem::path& Write(const std::string& bytes) const {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return path;
+    }
+    const std::filesystem::path path;
+};
+
 struct GoodFile {
     const char* name;
     std::string bytes;
@@ -81,6 +100,15 @@ TEST(WavReader, DecodesThePcmKindsToMonoFloats) {
         ASSERT_TRUE(WavReader::Decode(file.bytes, decoded, error)) << error;
         EXPECT_EQ(decoded.samples, file.samples);
         EXPECT_EQ(decoded.frequency, file.frequency);
+
+        const WavFile disk;
+        WavHeader header;
+        ASSERT_TRUE(WavReader::ReadHeader(disk.Write(file.bytes), header, error)) << error;
+        EXPECT_EQ(header.frames, file.samples.size());
+        EXPECT_EQ(header.frequency, file.frequency);
+        DecodedWav read;
+        ASSERT_TRUE(WavReader::ReadFile(disk.path, read, error)) << error;
+        EXPECT_EQ(read.samples, file.samples);
     }
 }
 
@@ -104,6 +132,40 @@ TEST(WavReader, RefusesAnythingElseWithAReason) {
         std::string error;
         EXPECT_FALSE(WavReader::Decode(bytes, decoded, error)) << reason;
         EXPECT_NE(error.find(reason), std::string::npos) << reason << " -> " << error;
+
+        const WavFile disk;
+        WavHeader header;
+        error.clear();
+        EXPECT_FALSE(WavReader::ReadHeader(disk.Write(bytes), header, error)) << reason;
+        EXPECT_NE(error.find(reason), std::string::npos) << "header: " << reason << " -> " << error;
     }
+}
+
+TEST(WavReader, AClipOfAFileHasItsLengthAtOnceAndItsSamplesWhenAskedFor) {
+    const WavFile disk;
+    disk.Write(Riff(Format(1, 1, 8000, 16) + Chunk("data", Samples16(std::vector<int>(4000, 16384)))));
+    const AudioClipPtr clip = Resources::LoadClipFile(disk.path);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), disk.path.stem().string());
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_EQ(clip->frequency(), 8000);
+    EXPECT_EQ(clip->samples(), std::vector<float>(4000, 0.5f));
+}
+
+TEST(WavReader, AClipWhoseFileIsGoneByItsFirstPlaySaysSoAndHasNoSamples) {
+    const WavFile disk;
+    const std::string bytes = Riff(Format(1, 1, 8000, 16) + Chunk("data", Samples16({1, 2, 3})));
+    WavHeader header;
+    std::string error;
+    ASSERT_TRUE(WavReader::ReadHeader(disk.Write(bytes), header, error)) << error;
+    const AudioClip clip("gone", disk.path, header.frames, header.frequency);
+    std::filesystem::remove(disk.path);
+    LogCapture log;
+    EXPECT_TRUE(clip.samples().empty());
+    EXPECT_TRUE(clip.samples().empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Error);
+    EXPECT_EQ(log.lines[0].text.rfind("sound: cannot read " + disk.path.string(), 0), 0u)
+        << log.lines[0].text;
 }
 }  // namespace
