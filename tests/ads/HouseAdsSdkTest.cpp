@@ -54,6 +54,15 @@ TEST_F(HouseAdsSdkTest, AnswersOnlyInPumpAndHandlersRaisingMoreWaitForTheNextOne
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "hidden", "loaded"}));
 }
 
+TEST(HouseAdsSharedSdkTest, TheProgramsOwnSdkKeepsNoRecordOfItsCalls) {
+    HouseAdsSdk& shared = HouseAdsSdk::Shared();
+    for (int i = 0; i < 3; ++i) {
+        shared.IsInterstitialReady(unit);
+        shared.IsRewardedAdReady(unit);
+    }
+    EXPECT_TRUE(shared.Control().calls.empty());
+}
+
 TEST_F(HouseAdsSdkTest, ASubscriptionEndsWithItsOwnerAndOutlivesTheSdkHarmlessly) {
     loaded.Reset();
     sdk.LoadRewardedAd(unit);

@@ -2,7 +2,7 @@
 // How the house-ads SDK behaves, for tests and headless runs: whether initialisation completes,
 // what each load of an ad unit brings and when, how many loads fill, what the viewer does with a
 // shown ad and in which order a rewarded video reports its reward and its end. It also keeps the
-// record of every call made on the SDK, with its arguments, in call order.
+// record of every call made on the SDK, with its arguments, in call order (unless told not to).
 #include <deque>
 #include <map>
 #include <random>
@@ -66,6 +66,9 @@ public:
     void ScriptViewer(const std::vector<ViewerPlan>& plans);
     void Seed(unsigned seed) { random.seed(seed); }
 
+    // Off for the program's own SDK (Shared): a session that plays on for hours would otherwise
+    // keep every call it ever made.
+    bool recordCalls = true;
     std::vector<SdkCall> calls;
     int Count(const std::string& operation) const;
     std::vector<std::string> Operations() const;

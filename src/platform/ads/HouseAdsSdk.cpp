@@ -44,7 +44,11 @@ HouseAdsSdk::HouseAdsSdk(std::vector<HouseAd> inventory) : inventory(std::move(i
 HouseAdsSdk::~HouseAdsSdk() = default;
 
 HouseAdsSdk& HouseAdsSdk::Shared() {
-    static auto* shared = new HouseAdsSdk();
+    static auto* shared = [] {
+        auto* sdk = new HouseAdsSdk();
+        sdk->Control().recordCalls = false;
+        return sdk;
+    }();
     return *shared;
 }
 
@@ -55,6 +59,7 @@ bool HouseAdsSdk::IsValidAdUnit(const std::string& adUnitIdentifier) {
 }
 
 void HouseAdsSdk::Record(std::string operation, std::vector<std::string> arguments) {
+    if (!control.recordCalls) return;
     control.calls.push_back({std::move(operation), std::move(arguments)});
 }
 
