@@ -10,6 +10,9 @@
   // Saves live here, on IndexedDB; the game keeps its preferences under $XDG_DATA_HOME.
   const DATA_FOLDER = '/data';
   const SCRIPT_FILE = '/tmp/page-script.txt';
+  // A file where the folder of saves would be: the game cannot create its store there, says so
+  // on the screen as it does on the desktop, and plays on without saving.
+  const NO_STORAGE = '/no-storage';
 
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById('canvas');
@@ -17,11 +20,12 @@
   const bar = document.getElementById('bar');
   const statusLine = document.getElementById('status');
   const logBox = document.getElementById('log');
-  const testing = params.has('script');
+  // Tests drive the page with synthetic touches, which never count as a gesture for full screen.
+  const testing = params.has('script') || params.has('test');
 
   const hook = {
     log: [],
-    storage: { persistent: false, reason: 'not mounted yet', flushes: 0 },
+    storage: { persistent: false, reason: 'not mounted yet', flushes: 0, pending: false },
     started: false,
   };
   window.pocketDuels = hook;
@@ -94,24 +98,42 @@
   }
 
   // ---- saving: IndexedDB under the file system, read before the game starts ----
+  function WithoutStorage(reason) {
+    hook.storage.persistent = false;
+    hook.storage.reason = reason;
+    Module.FS.writeFile(NO_STORAGE, '');
+    Module.ENV.XDG_DATA_HOME = NO_STORAGE;
+    Log('page: storage: ' + reason);
+  }
+
   function MountStorage() {
     const FS = Module.FS;
     const idbfs = FS.filesystems && FS.filesystems.IDBFS;
     FS.mkdirTree ? FS.mkdirTree(DATA_FOLDER) : FS.mkdir(DATA_FOLDER);
     Module.ENV.XDG_DATA_HOME = DATA_FOLDER;
-    if (!idbfs || typeof indexedDB === 'undefined') {
-      hook.storage.reason = 'this browser keeps no storage for the page';
-      Log('page: storage: ' + hook.storage.reason);
+    if (!idbfs || typeof indexedDB === 'undefined' || params.get('storage') === 'off') {
+      WithoutStorage('this browser keeps no storage for the page');
       return;
     }
     FS.mount(idbfs, {}, DATA_FOLDER);
     Module.addRunDependency('pd-storage');
-    FS.syncfs(true, (error) => {
-      hook.storage.persistent = !error;
-      hook.storage.reason = error ? String(error) : '';
-      Log(error ? 'page: storage: cannot read the saved games: ' + error : 'page: storage: ready');
+    try {
+      FS.syncfs(true, (error) => {
+        if (error) {
+          FS.unmount(DATA_FOLDER);
+          WithoutStorage('cannot read the saved games: ' + error);
+        } else {
+          hook.storage.persistent = true;
+          hook.storage.reason = '';
+          Log('page: storage: ready');
+        }
+        Module.removeRunDependency('pd-storage');
+      });
+    } catch (error) {  // IndexedDB refused outright (some private modes)
+      FS.unmount(DATA_FOLDER);
+      WithoutStorage('cannot read the saved games: ' + error);
       Module.removeRunDependency('pd-storage');
-    });
+    }
   }
 
   // Copies the file system's changes to IndexedDB. Calls made while a copy runs are folded into
@@ -126,6 +148,7 @@
       return;
     }
     flushing = true;
+    hook.storage.pending = true;
     Module.FS.syncfs(false, (error) => {
       flushing = false;
       hook.storage.flushes += 1;
@@ -133,6 +156,8 @@
       if (flushAgain) {
         flushAgain = false;
         FlushStorage();
+      } else {
+        hook.storage.pending = false;
       }
     });
   }
@@ -142,17 +167,17 @@
   const fingerLines = [];
   const gameLines = [];
 
-  function SplitScript() {
-    for (const raw of scriptText.split('\n')) {
+  function SplitScript(text, fingers, others) {
+    for (const raw of text.split('\n')) {
       const line = raw.replace(/#.*/, '').trim();
       if (!line) continue;
       const words = line.split(/\s+/);
       const time = Number(words[0]);
       const touch = ParseTouch(words.slice(1));
-      if (Number.isFinite(time) && touch) fingerLines.push({ time, ...touch });
-      else gameLines.push(line);
+      if (Number.isFinite(time) && touch) fingers.push({ time, ...touch });
+      else others.push(line);
     }
-    fingerLines.sort((a, b) => a.time - b.time);
+    fingers.sort((a, b) => a.time - b.time);
   }
 
   // "press X Y", "release X Y", "finger N down|move X Y", "finger N up [X Y]".
@@ -168,8 +193,8 @@
   }
 
   function WriteScript() {
-    if (!testing) return;
-    SplitScript();
+    if (!params.has('script')) return;
+    SplitScript(scriptText, fingerLines, gameLines);
     Module.FS.mkdirTree ? Module.FS.mkdirTree('/tmp') : null;
     Module.FS.writeFile(SCRIPT_FILE, gameLines.join('\n') + '\n');
     Module.arguments.push('--script', SCRIPT_FILE);
@@ -204,20 +229,33 @@
   }
   hook.touch = Touch;
 
-  function PlayFingers() {
-    if (!fingerLines.length) return;
-    const start = performance.now();
-    let next = 0;
-    const step = () => {
-      const now = (performance.now() - start) / 1000;
-      while (next < fingerLines.length && fingerLines[next].time <= now) {
-        const line = fingerLines[next++];
-        Touch(line.phase, line.id, line.x, line.y);
-      }
-      if (next < fingerLines.length) requestAnimationFrame(step);
-    };
-    requestAnimationFrame(step);
+  // Times count from the call; resolves once the last line is played.
+  function PlayFingers(lines) {
+    return new Promise((done) => {
+      if (!lines.length) return done();
+      const start = performance.now();
+      let next = 0;
+      const step = () => {
+        const now = (performance.now() - start) / 1000;
+        while (next < lines.length && lines[next].time <= now) {
+          const line = lines[next++];
+          Touch(line.phase, line.id, line.x, line.y);
+        }
+        if (next < lines.length) requestAnimationFrame(step);
+        else done();
+      };
+      requestAnimationFrame(step);
+    });
   }
+
+  // For tests that wait for the game to show something first: finger lines only, played from now.
+  hook.play = (text) => {
+    const fingers = [];
+    const others = [];
+    SplitScript(String(text).replace(/;/g, '\n'), fingers, others);
+    if (others.length) return Promise.reject(new Error('only finger lines can be played: ' + others[0]));
+    return PlayFingers(fingers);
+  };
 
   // ---- the first touch: sound and full screen need one; pausing while hidden ----
   function AudioContextOfModule() {
@@ -288,9 +326,10 @@
       bar.style.width = '100%';
       loading.classList.add('done');
       Log('page: started');
-      PlayFingers();
+      PlayFingers(fingerLines);
     },
     onAbort: (what) => Fail(String(what)),
+    onExit: (status) => Log('page: the game ended (status ' + status + ')'),
     pdFlushStorage: FlushStorage,
   };
   window.addEventListener('error', (event) => { if (!hook.started) Fail(event.message); });

@@ -38,7 +38,10 @@ export class Browser {
                   '--enable-unsafe-swiftshader', '--no-first-run', '--no-default-browser-check',
                   '--autoplay-policy=no-user-gesture-required', '--remote-debugging-port=0',
                   `--user-data-dir=${profile}`, 'about:blank'];
-    const chromium = spawn(process.env.PD_CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    // In a process group of its own: Debian's `chromium` is a wrapper script, and close() must end
+    // the browser it started too.
+    const chromium = spawn(process.env.PD_CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe'],
+                                                                           detached: true });
     const endpoint = await new Promise((resolve, reject) => {
       let seen = '';
       chromium.stderr.on('data', (chunk) => {
@@ -157,13 +160,34 @@ export class Browser {
     } catch {
       // already gone
     }
-    await new Promise((resolve) => (this.chromium.exitCode !== null ? resolve() : this.chromium.on('exit', resolve)));
+    const exited = new Promise((resolve) => (this.chromium.exitCode !== null ? resolve() : this.chromium.on('exit', resolve)));
+    await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))]);
+    try {
+      process.kill(-this.chromium.pid, 'SIGKILL');  // whatever of the group is still there
+    } catch {
+      // the whole group is gone
+    }
     rmSync(this.profile, { recursive: true, force: true });
   }
 }
 
 // The number of distinct colours in an 8-bit RGB or RGBA PNG (as Chromium writes them), counted
 // up to `enough`. A blank or single-colour page gives 1.
+// Named steps of a check: each one's outcome is printed, and a failure does not stop the rest.
+export class Checks {
+  failed = false;
+
+  async Step(name, work) {
+    try {
+      await work();
+      console.log('ok: ' + name);
+    } catch (error) {
+      this.failed = true;
+      console.log('FAILED: ' + name + ': ' + error.message);
+    }
+  }
+}
+
 export function DistinctColours(png, enough = 16) {
   const width = png.readUInt32BE(16);
   const height = png.readUInt32BE(20);

@@ -30,7 +30,7 @@ EnsureSourceEntries
 # pictures with libpng; SDL2_image (the tests' and tools' loader) uses the stb_image of its own source.
 BuildOnce zlib BuildZlib
 BuildOnce libpng1.6 BuildPng
-BuildOnce freetype BuildFreetype
+BuildOnce freetype BuildFreetype 2
 BuildOnce libsdl2 BuildSdl
 BuildOnce libsdl2-ttf BuildSdlTtf
 BuildOnce libsdl2-image BuildSdlImage

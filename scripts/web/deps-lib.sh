@@ -72,9 +72,11 @@ FetchSource() {
 }
 
 # Runs `builder SOURCE_FOLDER` for the newest version that can be fetched, unless that version
-# (or, when a newer one cannot be fetched, an older one) is already built into the prefix.
+# (or, when a newer one cannot be fetched, an older one) is already built into the prefix. A third
+# argument, the recipe's revision, goes into the stamp: raising it rebuilds a library whose build
+# options changed.
 BuildOnce() {
-    local name="$1" builder="$2" version folder="" started
+    local name="$1" builder="$2" recipe="${3:+~r$3}" version folder="" started
     local -a versions
     mapfile -t versions < <(SourceVersions "$name")
     if [ ${#versions[@]} -eq 0 ]; then
@@ -87,8 +89,8 @@ BuildOnce() {
         return 1
     fi
     for version in "${versions[@]}"; do
-        if [ -f "$stamps/$name=$version" ]; then
-            echo "web-deps: $name $version: already built"
+        if [ -f "$stamps/$name=$version$recipe" ]; then
+            echo "web-deps: $name $version$recipe: already built"
             return 0
         fi
         if folder="$(FetchSource "$name" "$version")"; then break; fi
@@ -107,8 +109,8 @@ BuildOnce() {
         return 1
     fi
     rm -f "$stamps/$name="*
-    touch "$stamps/$name=$version"
-    echo "web-deps: $name $version: built in $((SECONDS - started)) s"
+    touch "$stamps/$name=$version$recipe"
+    echo "web-deps: $name $version$recipe: built in $((SECONDS - started)) s"
 }
 
 # Configures, builds and installs a CMake project into the prefix, as static WebAssembly libraries.
@@ -138,8 +140,10 @@ BuildPng() {
         -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$prefix"
 }
 
+# On the prefix's zlib: without one, FreeType compiles its own copy into the library, whose
+# symbols collide with libpng's zlib when the game links both.
 BuildFreetype() {
-    CMakeInstall "$1" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    CMakeInstall "$1" -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 

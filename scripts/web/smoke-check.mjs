@@ -3,24 +3,15 @@
 // reload the store still holds the first load's count: the save reached IndexedDB.
 //   node --experimental-websocket scripts/web/smoke-check.mjs BUILD_FOLDER
 import { resolve } from 'node:path';
-import { Browser, DistinctColours, Serve } from './browser.mjs';
+import { Browser, Checks, DistinctColours, Serve } from './browser.mjs';
 
 const folder = resolve(process.argv[2] || 'build/web-smoke');
 const script = '0.3 finger 1 down 100 200; 0.4 finger 2 down 600 1000; 0.7 finger 1 up; 0.8 finger 2 up';
 const server = await Serve(folder);
 const page = `http://127.0.0.1:${server.address().port}/web-smoke.html?script=${encodeURIComponent(script)}`;
 const browser = await Browser.Launch();
-let failed = false;
-
-async function Step(name, work) {
-  try {
-    await work();
-    console.log('ok: ' + name);
-  } catch (error) {
-    failed = true;
-    console.log('FAILED: ' + name + ': ' + error.message);
-  }
-}
+const checks = new Checks();
+const Step = (name, work) => checks.Step(name, work);
 
 try {
   let runs = 0;
@@ -46,5 +37,5 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failed ? 'web smoke: FAILED (screenshot: ' + folder + '/portrait.png)' : 'web smoke: passed');
-process.exit(failed ? 1 : 0);
+console.log(checks.failed ? 'web smoke: FAILED (screenshot: ' + folder + '/portrait.png)' : 'web smoke: passed');
+process.exit(checks.failed ? 1 : 0);

@@ -1,7 +1,11 @@
 #include "platform/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +15,9 @@
 
 #include "platform/Debug.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace {
 Application::UrlOpener& Opener() {
@@ -50,11 +56,13 @@ bool IsClean(const std::string& url) {
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
+#ifndef __EMSCRIPTEN__
 void Reap(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
+#endif
 }  // namespace
 
 bool Application::IsOpenableUrl(const std::string& url) {
@@ -78,6 +86,19 @@ Application::UrlOpener Application::SetUrlOpener(UrlOpener opener) {
     return previous;
 }
 
+#ifdef __EMSCRIPTEN__
+// In the page, a new tab; the link reaches the script as a string argument, never as its text.
+bool Application::OpenWithSystem(const std::string& url) {
+    return EM_ASM_INT(
+               {
+                   const tab = window.open(UTF8ToString($0), '_blank');
+                   if (!tab) return 0;  // a blocked pop-up
+                   tab.opener = null;
+                   return 1;
+               },
+               url.c_str()) != 0;
+}
+#else
 bool Application::OpenWithSystem(const std::string& url) {
     std::string program = "xdg-open";
     std::string link = url;
@@ -88,3 +109,4 @@ bool Application::OpenWithSystem(const std::string& url) {
     std::thread(Reap, pid).detach();
     return true;
 }
+#endif

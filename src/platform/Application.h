@@ -12,6 +12,7 @@ public:
     static bool IsOpenableUrl(const std::string& url);
     // Tests and frontends replace how a link is opened; an empty opener restores the system one.
     static UrlOpener SetUrlOpener(UrlOpener opener);
-    // Starts xdg-open and returns at once; false when it could not be started.
+    // Starts xdg-open and returns at once (in the web page: opens a new tab); false when it could
+    // not be started.
     static bool OpenWithSystem(const std::string& url);
 };

@@ -15,6 +15,7 @@
 
 #include "platform/Debug.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/DurableStorage.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 
 namespace fs = std::filesystem;
@@ -347,12 +348,14 @@ void SqlitePreferencesStore::DeleteKey(const std::string& key) {
 // failed write spoils the whole transaction.
 void SqlitePreferencesStore::RunWrite(sqlite3_stmt* statement, bool bound, const std::string& key,
                                       const char* action) {
-    if (!bound || sqlite3_step(statement) != SQLITE_DONE) {
+    const bool written = bound && sqlite3_step(statement) == SQLITE_DONE;
+    if (!written) {
         ReportFailure(action, key);
         if (transactionDepth > 0) transactionFailed = true;
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (written && transactionDepth == 0) FlushToDurableStorage();
 }
 
 bool SqlitePreferencesStore::Execute(const char* sql) {
@@ -408,6 +411,7 @@ bool SqlitePreferencesStore::Transaction(const std::function<void()>& changes) {
                         file.string(), reason));
         return false;
     }
+    FlushToDurableStorage();
     return true;
 }
 

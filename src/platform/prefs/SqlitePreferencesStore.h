@@ -2,7 +2,8 @@
 // Preferences kept in one SQLite file. Every write is its own committed transaction,
 // so once SetInt/SetString/DeleteKey returns, the change survives the process being
 // killed (the WAL is on disk; with synchronous=NORMAL only a power cut can lose the
-// last writes); writes inside Transaction() land in one commit instead. Not
+// last writes; in the web page, each commit is then copied to the browser's storage, see
+// DurableStorage.h); writes inside Transaction() land in one commit instead. Not
 // thread-safe: call it from the game thread.
 #include <filesystem>
 #include <memory>
