@@ -1,7 +1,7 @@
 #pragma once
 // The components of a world whose type overrides one per-frame callback, in creation order, and
-// beside them the few of those that are running now (started, enabled, alive, on an active
-// object). Most such components of a scene wait on inactive panels, so a frame walks the kept
+// beside them the few of those that are running now (started, enabled, alive, not resting, on
+// an active object). Most such components of a scene wait on inactive panels, so a frame walks the kept
 // list of running ones; it is made again, in the same order, at the first walk after any of
 // them started or stopped running, or came or went.
 #include <cstdint>

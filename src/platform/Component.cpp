@@ -40,7 +40,7 @@ void Component::Run(void (Component::*callback)(), const char* callbackName) {
 }
 
 void Component::RefreshRunning() {
-    const bool now = started && isEnabled && IsAlive() && owner && owner->activeInHierarchy();
+    const bool now = started && isEnabled && !resting && IsAlive() && owner && owner->activeInHierarchy();
     if (now == running) return;
     running = now;
     if (owner && callbacks) owner->world().NoteRunningChanged(*this);

@@ -98,6 +98,15 @@ public:
     void StopCoroutine(const std::string& routineName);
     void StopAllCoroutines();
 
+protected:
+    // A component with nothing to do for a while (a silent sound source) leaves the frame's walks
+    // until it has again; its callbacks are not called meanwhile.
+    void SetResting(bool value) {
+        if (resting == value) return;
+        resting = value;
+        RefreshRunning();
+    }
+
 private:
     friend class GameObject;
     friend class World;
@@ -139,9 +148,10 @@ private:
     bool started = false;
     bool enableNotified = false;  // OnEnable was called and OnDisable not yet
     bool startedRoutine = false;  // a routine was ever started: only then has a destroy any to stop
-    // Started, enabled, alive and on an active object: the frame's walks call it. Kept here so that
+    // Started, enabled, alive, not resting and on an active object: the frame's walks call it. Kept here so that
     // a walk reads one flag of the component instead of four, one of them on its object.
     bool running = false;
+    bool resting = false;  // see SetResting
     // Places in the world's lists: all components, and those that run each per-frame callback.
     std::uint32_t componentIndex = kNotListed;
     std::uint32_t updaterIndex = kNotListed;

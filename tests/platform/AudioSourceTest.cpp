@@ -98,6 +98,48 @@ TEST_F(EngineAudioSource, ACloneKeepsTheSettingsButNotThePlayback) {
     EXPECT_TRUE(cloned->Voices().empty());
 }
 
+// Plays its target from its own Update once armed.
+class Starter : public Component {
+public:
+    AudioSource* target = nullptr;
+    bool armed = false;
+    void Update() override {
+        if (armed) target->Play();
+        armed = false;
+    }
+};
+
+// A silent source may sit out the frame's walks, but a playback started from within a walk
+// advances exactly as if every source had been called: this frame when the source comes later
+// in the walk, from the next frame when it came earlier.
+TEST_F(EngineAudioSource, APlaybackStartedMidFrameAdvancesAsIfEverySourceWereCalled) {
+    Starter& before = world.CreateGameObject("before").AddComponent<Starter>();
+    AudioSource& speaker = world.CreateGameObject("speaker2").AddComponent<AudioSource>();
+    Starter& after = world.CreateGameObject("after").AddComponent<Starter>();
+    speaker.clip = tenth;
+    before.target = after.target = &speaker;
+    Steps(2);
+    struct Row {
+        Starter* starter;
+        double positionAfterFrame;
+    };
+    for (const Row& row : std::vector<Row>{{&before, 0.02}, {&after, 0.0}, {&before, 0.02}}) {
+        speaker.Stop();
+        Steps(3);
+        row.starter->armed = true;
+        Steps(1);
+        ASSERT_TRUE(speaker.isPlaying());
+        EXPECT_NEAR(speaker.time(), row.positionAfterFrame, 1e-6) << row.starter->name();
+        Steps(1);
+        EXPECT_NEAR(speaker.time(), row.positionAfterFrame + 0.02, 1e-6) << row.starter->name();
+    }
+    Steps(10);  // played out: silent, then heard again when played
+    EXPECT_FALSE(speaker.isPlaying());
+    speaker.PlayOneShot(fifth);
+    Steps(2);
+    EXPECT_NEAR(speaker.Voices().at(0).position, 0.04, 1e-6);
+}
+
 TEST_F(EngineAudioSource, PlayWithoutAClipDoesNothing) {
     source.Play();
     EXPECT_FALSE(source.isPlaying());

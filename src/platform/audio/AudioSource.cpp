@@ -28,6 +28,7 @@ void AudioSource::Play() {
     playing = true;
     mainPosition = 0.0;
     mainId = NextVoiceId();
+    RestIfSilent();
     if (Observer()) Observer()(*this, *clip);
 }
 
@@ -35,11 +36,13 @@ void AudioSource::Stop() {
     playing = false;
     mainPosition = 0.0;
     oneShots.clear();
+    RestIfSilent();
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (!oneShot) return;
     oneShots.push_back({NextVoiceId(), oneShot, 0.0, volumeScale});
+    RestIfSilent();
     if (Observer()) Observer()(*this, *oneShot);
 }
 
@@ -56,7 +59,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Update() {
-    if (!playing && oneShots.empty()) return;  // most sources are silent most frames
+    if (!playing && oneShots.empty()) return;
     const double step = static_cast<double>(Time::unscaledDeltaTime()) * std::max(pitch, 0.0f);
     if (playing && clip) {
         mainPosition += step;
@@ -73,4 +76,5 @@ void AudioSource::Update() {
     }
     for (OneShot& shot : oneShots) shot.position += step;
     std::erase_if(oneShots, [](const OneShot& s) { return Time::Reached(s.position, s.clip->length()); });
+    RestIfSilent();
 }

@@ -25,12 +25,14 @@ public:
     float pitch = 1.0f;
     bool mute = false;
 
-    AudioSource() = default;
+    AudioSource() { SetResting(true); }
     // A copy (a cloned object) has the settings but is silent until played: two sources must
     // never share a playback, or a mixer would hear them as one.
     AudioSource(const AudioSource& other)
         : Component(other), clip(other.clip), loop(other.loop), volume(other.volume), pitch(other.pitch),
-          mute(other.mute) {}
+          mute(other.mute) {
+        SetResting(true);
+    }
 
     void Play();
     void Stop();
@@ -55,6 +57,8 @@ private:
         float volumeScale;
     };
     static std::uint64_t NextVoiceId();
+    // A silent source has nothing to advance: it leaves the frame's walks until it plays again.
+    void RestIfSilent() { SetResting(!playing && oneShots.empty()); }
 
     bool playing = false;
     std::uint64_t mainId = 0;
