@@ -481,9 +481,8 @@ void PhysicsWorld::SyncTransforms() {
     SyncPlacements();
 }
 
-void PhysicsWorld::SyncPlacements() {
+void PhysicsWorld::SyncMoved() {
     const std::uint64_t latest = Transform::LatestChange();
-    if (latest == syncedThrough) return;
     for (auto& body : bodies) {
         if (MovedSince(body->rigidbody->gameObject(), body->placed)) PlaceBody(*body);
     }

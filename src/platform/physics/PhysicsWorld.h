@@ -77,7 +77,9 @@ public:
     // Only the placements: nothing at all when no transform changed since the last sync, else
     // only the colliders and bodies that moved. Enough for a ray, which reads the trigger flags
     // as they are.
-    void SyncPlacements();
+    void SyncPlacements() {
+        if (Transform::LatestChange() != syncedThrough) SyncMoved();
+    }
     // Puts an own collision object where its transform is now (after a controller's move).
     void PlaceOwn(ColliderEntry& entry);
 
@@ -108,6 +110,8 @@ private:
         Contact contact;
     };
 
+    // SyncPlacements' walk, once something has moved.
+    void SyncMoved();
     // Takes the collider in under the given serial (0: a new one).
     void AddEntry(Collider& collider, std::uint64_t serial);
     void AddOwnObject(ColliderEntry& entry);

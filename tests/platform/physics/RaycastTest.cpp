@@ -175,6 +175,10 @@ TEST_F(RaycastTest, ABodysShapeFollowsItsCollidersAsTheyComeGoAndGrow) {
     expect(&own, 8.5f, "stretched");
     BoxCollider& nose = Box("Nose", {30, 0, 7}, glm::vec3(1.0f), &crate);  // 3 deep as its parent
     expect(&nose, 5.5f, "a second collider in front");
+    nose.isTrigger = true;  // still a solid child in Bullet until the next step
+    expect(&own, 8.5f, "the one in front made a trigger");
+    nose.isTrigger = false;
+    expect(&nose, 5.5f, "solid again");
     nose.gameObject().SetActive(false);
     expect(&own, 8.5f, "alone again");
     crate.transform().SetLocalScale({1, 1, 1});
