@@ -1,4 +1,5 @@
 #include "app/ClearedBackdrops.h"
+#include "app/UnusedEntries.h"
 
 #include "app/RenderState.h"
 
@@ -58,13 +59,7 @@ ClearedBackdrops::Laid ClearedBackdrops::Make(SDL_Texture* texture, SDL_Color ba
 
 void ClearedBackdrops::EndFrame() {
     ++frame;
-    if (frame % 60 != 0) return;
-    for (auto it = versions.begin(); it != versions.end();) {
-        if (frame - it->second.lastUsed > kKeepFrames) {
-            if (it->second.laid.texture) SDL_DestroyTexture(it->second.laid.texture);
-            it = versions.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    unused_entries::Drop(versions, frame, 60, kKeepFrames, [](auto& version) {
+        if (version.laid.texture) SDL_DestroyTexture(version.laid.texture);
+    });
 }

@@ -1,4 +1,5 @@
 #include "app/ScaledCopies.h"
+#include "app/UnusedEntries.h"
 
 #include "app/RenderState.h"
 
@@ -51,13 +52,7 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* texture, int width, int height) {
 
 void ScaledCopies::EndFrame() {
     ++frame;
-    if (frame % 60 != 0) return;
-    for (auto it = copies.begin(); it != copies.end();) {
-        if (frame - it->second.lastUsed > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = copies.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    unused_entries::Drop(copies, frame, 60, kKeepFrames, [](auto& copy) {
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+    });
 }

@@ -1,4 +1,5 @@
 #include "app/TextCache.h"
+#include "app/UnusedEntries.h"
 
 #include <algorithm>
 #include <functional>
@@ -79,13 +80,5 @@ SDL_Surface* TextCache::Render(const TextKey& key) {
 
 void TextCache::EndFrame() {
     ++frame;
-    if (frame % 30 != 0) return;
-    for (auto it = images.begin(); it != images.end();) {
-        if (frame - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = images.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    unused_entries::Drop(images, frame, 30, kKeepFrames, [](Image& image) { SDL_DestroyTexture(image.texture); });
 }
