@@ -47,6 +47,7 @@ public:
         std::uint64_t placed = 0;  // Transform::LatestChange() when Bullet last took its pose
         bool kinematic = false;
         float mass = 0.0f;  // the mass the body was given, to notice a change
+        std::uint64_t touched = 0;  // the last step after which it lay on (or hit) something solid
         // Pushes added since the last step, applied at the start of the next one.
         glm::vec3 force{0.0f}, impulse{0.0f}, torque{0.0f}, torqueImpulse{0.0f};
         std::size_t index = 0;  // place in PhysicsWorld::bodies
@@ -90,6 +91,8 @@ public:
     const LayerCollisions& layerCollisions() const { return layers; }
 
     btDiscreteDynamicsWorld& bullet() { return *dynamics; }
+    // The broadphase's trees, which a ray walks nearest first (Physics::Raycast).
+    btDbvtBroadphase& broadphaseTrees() { return *broadphase; }
     // The collider a collision object (and, for a compound, its child `childIndex`) stands for.
     static ColliderEntry* Resolve(const btCollisionObject* object, int childIndex);
 
@@ -122,6 +125,8 @@ private:
     void PlaceBody(BodyEntry& body);
     void ChooseShape(BodyEntry& body);
     void RefreshMass(BodyEntry& body);
+    // Bullet keeps one friction per object: a body takes its first solid collider's.
+    void TakeSurface(BodyEntry& body);
     void SetKinematic(BodyEntry& body, bool kinematic);
     void ApplyProperties(BodyEntry& body, float fixedDeltaTime);
     void WriteBack(BodyEntry& body);
@@ -152,4 +157,5 @@ private:
     std::vector<ContactEvent> events;             // reused each step
     std::uint64_t lastSerial = 0;
     std::uint64_t syncedThrough = 0;  // Transform::LatestChange() at the end of the last sync
+    std::uint64_t steps = 0;  // steps taken, to tell which bodies lay on something after the last
 };

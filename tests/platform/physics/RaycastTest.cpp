@@ -1,10 +1,13 @@
 // Ray casts: what is hit and where, the length limit, triggers and layers, colliders on bodies,
 // and colliders that game code moves, re-parents or makes triggers between two rays.
 #include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 
 #include "PhysicsTestSupport.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PrimitiveRays.h"
 
 namespace physics_test {
 namespace {
@@ -185,6 +188,68 @@ TEST_F(RaycastTest, ABodysShapeFollowsItsCollidersAsTheyComeGoAndGrow) {
     expect(&own, 9.5f, "back to its size");
     Steps(3);
     expect(&own, 9.5f, "after steps");
+}
+
+// A field of colliders of every shape, turned every way, some on bodies and some moved after they
+// took part: a ray reports the nearest that a test of every collider in turn finds, though it looks
+// at only the few the broadphase has along its way.
+TEST_F(PhysicsTest, ARayReportsTheNearestOfAllCollidersInAField) {
+    std::mt19937 random(4);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto anywhere = [&] { return glm::vec3(uniform(-20, 20), uniform(-20, 20), uniform(-20, 20)); };
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& object = Object("Piece", anywhere());
+        object.transform().SetRotation(Euler(uniform(0, 360), uniform(0, 360), uniform(0, 360)));
+        object.SetActive(false);
+        switch (i % 4) {
+            case 0:
+                object.AddComponent<BoxCollider>().size = {uniform(0.1f, 4), uniform(0.1f, 4), uniform(0.1f, 4)};
+                break;
+            case 1: object.AddComponent<SphereCollider>().radius = uniform(0.2f, 2); break;
+            default: {
+                auto& capsule = object.AddComponent<CapsuleCollider>();
+                capsule.radius = uniform(0.2f, 1);
+                capsule.height = uniform(0, 5);
+                capsule.direction = i % 3;
+            }
+        }
+        if (i % 5 == 0) object.AddComponent<Rigidbody>().isKinematic = true;
+        object.SetActive(true);
+        objects.push_back(&object);
+    }
+    for (int i = 0; i < 300; i += 3) objects[i]->transform().SetPosition(anywhere());
+
+    btCollisionWorld& bullet = PhysicsWorld::Find(&world)->bullet();
+    int hitsSeen = 0;
+    for (int i = 0; i < 500; ++i) {
+        const glm::vec3 origin = anywhere();
+        const glm::vec3 direction = glm::normalize(anywhere());
+        RaycastHit hit;
+        const bool found = Physics::Raycast(origin, direction, hit, 100.0f);
+        // Every collider in turn.
+        const btCollisionObject* nearest = nullptr;
+        float distance = 100.0f;
+        for (int k = 0; k < bullet.getNumCollisionObjects(); ++k) {
+            const btCollisionObject* object = bullet.getCollisionObjectArray()[k];
+            primitive_rays::Hit met;
+            if (primitive_rays::Cast(*object->getCollisionShape(), object->getWorldTransform(),
+                                     btVector3(origin.x, origin.y, origin.z),
+                                     btVector3(direction.x, direction.y, direction.z), distance,
+                                     met) == primitive_rays::Outcome::Hit) {
+                nearest = object;
+                distance = met.distance;
+            }
+        }
+        ASSERT_EQ(found, nearest != nullptr) << "ray " << i;
+        if (!found) continue;
+        ++hitsSeen;
+        EXPECT_EQ(hit.collider, PhysicsWorld::Resolve(nearest, -1)->collider) << "ray " << i;
+        EXPECT_NEAR(hit.distance, distance, 1e-4f) << "ray " << i;
+    }
+    EXPECT_GT(hitsSeen, 100);  // a field that the rays often meet
 }
 
 TEST(RaycastWithoutPhysics, AWorldWithoutCollidersHitsNothing) {
