@@ -73,10 +73,12 @@ public:
         world.Step(frameTime);
     }
 
-    int LiveCases() const {
+    int LiveCases(bool asleepOnly = false) const {
         int live = 0;
         for (const auto& object : world.Objects()) {
-            if (object->IsAlive() && object->activeSelf() && object->GetComponent<shell>()) ++live;
+            if (!object->IsAlive() || !object->activeSelf() || !object->GetComponent<shell>()) continue;
+            const Rigidbody* body = object->GetComponent<Rigidbody>();
+            if (!asleepOnly || (body && body->IsSleeping())) ++live;
         }
         return live;
     }
@@ -146,6 +148,7 @@ void BM_GalleryFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["cases at end"] = gallery.LiveCases();
+    state.counters["asleep at end"] = gallery.LiveCases(true);  // lying still on the sand
     state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMicrosecond);

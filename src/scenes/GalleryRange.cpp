@@ -47,6 +47,7 @@ void BuildGround(World& world, GameObject& range) {
     auto& floor = ground.AddComponent<BoxCollider>();
     floor.size = {260.0f, 1.0f, 240.0f};
     floor.center = {0.0f, -0.5f, 0.0f};
+    floor.friction = sandFriction;
 }
 
 // Far enough that turning the view hardly moves it; as wide and high as any aim can reach.
@@ -126,14 +127,22 @@ GameObject& BuildEnemy(World& world, GameObject& shotEffect) {
     return enemy;
 }
 
-// A brass case in the gun's layer, light enough to fly off the gun's push.
+// A brass case in the gun's layer, light enough to fly off the gun's push. It lands, tumbles a
+// little, stops in the sand and lies there asleep until it goes: a case still being solved costs
+// as much as one in the air, and fifty are about at any time.
 GameObject& BuildCase(World& world) {
     GameObject& spent = world.CreateGameObject("Case");
     spent.layer = gunLayer;
     spent.AddComponent<MeshRenderer>().mesh = Mesh::Cylinder(0.012f, 0.05f, 8, brass);
-    spent.AddComponent<BoxCollider>().size = {0.024f, 0.05f, 0.024f};
+    auto& box = spent.AddComponent<BoxCollider>();
+    box.size = {0.024f, 0.05f, 0.024f};
+    box.friction = caseFriction;
+    box.rollingFriction = caseRollingFriction;
     auto& body = spent.AddComponent<Rigidbody>();
     body.mass = caseMass;
+    body.sleepVelocity = caseSleepVelocity;
+    body.sleepAngularVelocity = caseSleepAngularVelocity;
+    body.sleepTime = caseSleepTime;
     auto& clink = spent.AddComponent<AudioSource>();
     auto& behaviour = spent.AddComponent<shell>();
     behaviour.waitTime = caseLifetime;

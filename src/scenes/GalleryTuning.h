@@ -50,5 +50,15 @@ inline constexpr int rifleReserve = 25;
 
 inline constexpr float caseMass = 0.3f;  // the case's push of (30, 80) x 0.02 s leaves at 2 and 5.3 m/s
 inline constexpr float caseLifetime = 2.0f;
+// Sand holds a case that lands at some 8 m/s within a few centimetres (grip 1, the product of the
+// two frictions) and stops its tumbling; the case rests, asleep, once it has lain slower than
+// 0.5 m/s and 4 rad/s for 0.05 s. A case lying still costs nothing; one still tumbling on the sand
+// costs more than one in the air.
+inline constexpr float sandFriction = 1.0f;
+inline constexpr float caseFriction = 1.0f;
+inline constexpr float caseRollingFriction = 0.1f;
+inline constexpr float caseSleepVelocity = 0.5f;
+inline constexpr float caseSleepAngularVelocity = 4.0f;
+inline constexpr float caseSleepTime = 0.05f;
 
 }  // namespace gallery_tuning

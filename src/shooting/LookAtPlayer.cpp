@@ -12,7 +12,12 @@ void LookAtPlayer::Start() {
 void LookAtPlayer::Update() {
     const GameObject* target = player.Get();
     if (!target) return;
-    glm::quat facing;
-    if (look_at::Rotation(target->transform().position() - transform().position(), facing))
-        transform().SetRotation(facing);
+    const glm::vec3 direction = target->transform().position() - transform().position();
+    // Twenty enemies stand still facing a player who stands still: the same turn again is nothing.
+    if (turned && direction == facedAlong && transform().rotation() == facing) return;
+    if (!look_at::Rotation(direction, facing)) return;
+    transform().SetRotation(facing);
+    facing = transform().rotation();  // as the transform holds it, for the comparison above
+    facedAlong = direction;
+    turned = true;
 }

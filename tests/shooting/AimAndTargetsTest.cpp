@@ -119,6 +119,24 @@ TEST_F(GalleryStage, EnemiesFaceThePlayerAndEachShootsOnItsOwnSchedule) {
     EXPECT_EQ(blood->blood->alpha() > 0.0f, true) << "the flash shows";
 }
 
+TEST_F(GalleryStage, AnEnemyTurnedAwayOrMovedFacesThePlayerAgainInTheNextFrame) {
+    Build(0);
+    WakeWithSounds();
+    GameObject& enemy = EnemyAhead(10.0f, 5.0f);
+    Steps(2);
+    const auto facesPlayer = [&] {
+        const glm::vec3 toPlayer = view->transform().position() - enemy.transform().position();
+        return AngleBetween(enemy.transform().forward(), toPlayer) < 0.5f;
+    };
+    EXPECT_TRUE(facesPlayer());
+    enemy.transform().SetRotation(Euler(0.0f, 90.0f, 0.0f));
+    Steps(1);
+    EXPECT_TRUE(facesPlayer());
+    enemy.transform().SetPosition(enemy.transform().position() + glm::vec3(-8.0f, 0.0f, 0.0f));
+    Steps(1);
+    EXPECT_TRUE(facesPlayer());
+}
+
 TEST_F(GalleryStage, AnEnemyWithoutPicturesIsOneErrorAndStillShootsBack) {
     Build(0);
     auto* enemy = enemyTemplate->GetComponent<SpriteChoise>();

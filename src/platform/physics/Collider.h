@@ -16,6 +16,12 @@ class Collider : public Component {
 public:
     bool isTrigger = false;
     glm::vec3 center{0.0f};
+    // How hard the surface holds against sliding and against rolling. Two touching surfaces hold
+    // by the product of their frictions (the rolling one by each rolling friction times the other
+    // friction), so 1 on sand of 0.5 grips at 0.5. A body's colliders share one surface: that of
+    // its first solid collider.
+    float friction = 0.5f;
+    float rollingFriction = 0.0f;
 
     // The body this collider moves with: on its own object or the nearest ancestor's; null if static.
     Rigidbody* attachedRigidbody() const;

@@ -7,6 +7,7 @@
 
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
+#include "platform/physics/GameDynamicsWorld.h"
 #include "platform/physics/PhysicsMath.h"
 
 using namespace physics_math;
@@ -15,8 +16,10 @@ namespace {
 // What a collision object's user pointer points at.
 enum EntryKind { kColliderObject = 1, kBodyObject = 2 };
 
-// Broadphase groups. Statics and kinematic bodies never pair among themselves; triggers pair with
-// everything but triggers, static walls included (a camera's trigger must see the walls).
+// Broadphase groups. Statics and kinematic bodies never pair with one another nor among themselves
+// (neither pushes the other, and two kinematic bodies in touch would keep each other awake);
+// triggers pair with everything but triggers, static walls included (a camera's trigger must see
+// the walls).
 constexpr int kAll = btBroadphaseProxy::AllFilter;
 constexpr int kStatic = btBroadphaseProxy::StaticFilter;
 constexpr int kKinematic = btBroadphaseProxy::KinematicFilter;
@@ -25,9 +28,8 @@ constexpr int kCharacter = btBroadphaseProxy::CharacterFilter;
 constexpr int kDynamic = btBroadphaseProxy::DefaultFilter;
 
 constexpr float kMinMass = 1e-4f;
-// How long a body lies still before it sleeps (Bullet's own is 2 s, and one setting for the whole
-// process: a case thrown out by a gun lies on the sand less long than that, and would be solved
-// until it goes).
+// How long a body lies still before it sleeps, unless it has a time of its own (Bullet's own is 2 s,
+// and one setting for the whole process; kinematic bodies go by it).
 constexpr btScalar kTimeToSleep = 0.4f;
 // Bullet's 10 passes over the contacts settle stacks; loose bodies falling onto the ground, all the
 // game has, rest as well after 4, at less than half the solver's cost.
@@ -60,6 +62,17 @@ btTransform BodyPose(const Rigidbody& rigidbody) {
 
 // Bullet damps by (1 - d) per second; drag slows by 1 / (1 + drag x dt) per step.
 btScalar Damping(float drag) { return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 0.999f); }
+
+// Bullet counts the time a body has been slow against one time to sleep for all bodies; a body with
+// a time of its own has its count moved on by the difference, for a step in which it was slow and
+// lay on something. Slow in the air, at the top of a throw straight up, it may be for longer than a
+// short time of its own, and would hang there asleep.
+void CountStillTime(btRigidBody& body, float sleepTime, float fixedDeltaTime) {
+    const btScalar still = body.getDeactivationTime();
+    if (still <= 0.0f || sleepTime == kTimeToSleep) return;  // not slow in the last step, or the usual time
+    const btScalar rate = kTimeToSleep / std::max(sleepTime, 1e-3f);
+    body.setDeactivationTime(std::max(still + fixedDeltaTime * (rate - 1.0f), btScalar(0)));
+}
 
 // A spin above the limit keeps its axis at the limit's speed (a negative limit counts as none).
 void LimitSpin(btRigidBody& body, float limit) {
@@ -133,8 +146,8 @@ PhysicsWorld::PhysicsWorld()
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                         configuration.get())) {
+      dynamics(std::make_unique<GameDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                   configuration.get())) {
     dynamics->setGravity(ToBt(Physics::gravity()));
     // Static objects move only when their transform does; SyncTransforms updates their bounds then.
     dynamics->setForceUpdateAllAabbs(false);
@@ -179,6 +192,7 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     for (auto& body : bodies) ApplyProperties(*body, fixedDeltaTime);
     dynamics->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);  // exactly one step, no interpolation
     for (auto& body : bodies) WriteBack(*body);
+    ++steps;
     CollectContacts();
     // Game code runs only now, on a list of our own: it may add or remove colliders, and a removal
     // delivers exits at once.
@@ -243,6 +257,8 @@ void PhysicsWorld::AddOwnObject(ColliderEntry& entry) {
     entry.object = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *entry.object;
     object.setCollisionShape(entry.shape.get());
+    object.setFriction(entry.collider->friction);
+    object.setRollingFriction(entry.collider->rollingFriction);
     object.setWorldTransform(pose.ToBt());
     object.setUserPointer(&entry);
     object.setUserIndex(kColliderObject);
@@ -270,8 +286,18 @@ void PhysicsWorld::AddChildShape(BodyEntry& body, ColliderEntry& entry) {
     body.compound->addChildShape(body.body->getWorldTransform().inverse() * pose.ToBt(), entry.shape.get());
     ChooseShape(body);
     RefreshMass(body);
+    TakeSurface(body);
     dynamics->updateSingleAabb(body.body.get());
     entry.placed = Transform::LatestChange();
+}
+
+void PhysicsWorld::TakeSurface(BodyEntry& body) {
+    for (const ColliderEntry* child : body.children) {
+        if (child->object) continue;  // a trigger
+        body.body->setFriction(child->collider->friction);
+        body.body->setRollingFriction(child->collider->rollingFriction);
+        return;
+    }
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -296,7 +322,10 @@ std::uint64_t PhysicsWorld::DropEntry(Collider& collider, ColliderEntry& entry) 
         RefreshMass(*entry.body);
         dynamics->updateSingleAabb(&body);
     }
-    if (entry.body) std::erase(entry.body->children, &entry);
+    if (entry.body) {
+        std::erase(entry.body->children, &entry);
+        TakeSurface(*entry.body);
+    }
     collider.physicsHandle.Set(nullptr);
     const std::size_t index = entry.index;
     if (index + 1 != colliders.size()) {
@@ -383,8 +412,10 @@ void PhysicsWorld::SetKinematic(BodyEntry& body, bool kinematic) {
     if (kinematic) {
         b.setLinearVelocity(btVector3(0, 0, 0));
         b.setAngularVelocity(btVector3(0, 0, 0));
-        b.forceActivationState(DISABLE_DEACTIVATION);
-        dynamics->addRigidBody(&b, kKinematic, kAll ^ kStatic);
+        // It sleeps while its transform stays put (no bounds update, no contact work) and is
+        // woken by the next placement.
+        b.forceActivationState(ACTIVE_TAG);
+        dynamics->addRigidBody(&b, kKinematic, kAll ^ kStatic ^ kKinematic);
     } else {
         b.forceActivationState(ACTIVE_TAG);
         dynamics->addRigidBody(&b, kDynamic, kAll);
@@ -413,6 +444,9 @@ void PhysicsWorld::RefreshMass(BodyEntry& body) {
     body.mass = body.rigidbody->mass;
     if (body.kinematic) {
         b.setMassProps(0.0f, btVector3(0, 0, 0));
+        // No mass makes Bullet call it static too, and a static body is never stepped: it would
+        // neither take the velocity it pushes others with from its moves nor ever fall asleep.
+        b.setCollisionFlags(b.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
     } else {
         const float mass = std::max(body.mass, kMinMass);
         btVector3 inertia(mass, mass, mass);
@@ -428,16 +462,23 @@ void PhysicsWorld::ApplyProperties(BodyEntry& body, float fixedDeltaTime) {
     btRigidBody& b = *body.body;
     if (!body.kinematic) {
         if (rigidbody.mass != body.mass) RefreshMass(body);
-        b.setDamping(Damping(rigidbody.drag), Damping(rigidbody.angularDrag));
-        b.setGravity(rigidbody.useGravity ? ToBt(Physics::gravity()) : btVector3(0, 0, 0));
         const glm::vec3 push = body.force * fixedDeltaTime + body.impulse;
         const glm::vec3 turn = body.torque * fixedDeltaTime + body.torqueImpulse;
-        if (push != glm::vec3(0.0f) || turn != glm::vec3(0.0f)) {
-            b.activate(true);  // a sleeping body ignores pushes
-            b.applyCentralImpulse(ToBt(push));
-            b.applyTorqueImpulse(ToBt(turn));
+        const bool pushed = push != glm::vec3(0.0f) || turn != glm::vec3(0.0f);
+        if (pushed) b.activate(true);  // a sleeping body ignores pushes
+        // A sleeping body has nothing to damp, limit or pull on. One woken by a hit during the
+        // step gets no gravity in that step from Bullet either; it takes its settings in the next.
+        if (b.isActive()) {
+            b.setDamping(Damping(rigidbody.drag), Damping(rigidbody.angularDrag));
+            b.setSleepingThresholds(rigidbody.sleepVelocity, rigidbody.sleepAngularVelocity);
+            b.setGravity(rigidbody.useGravity ? ToBt(Physics::gravity()) : btVector3(0, 0, 0));
+            if (pushed) {
+                b.applyCentralImpulse(ToBt(push));
+                b.applyTorqueImpulse(ToBt(turn));
+            }
+            LimitSpin(b, rigidbody.maxAngularVelocity);
+            if (body.touched == steps) CountStillTime(b, rigidbody.sleepTime, fixedDeltaTime);
         }
-        LimitSpin(b, rigidbody.maxAngularVelocity);
     }
     body.force = body.impulse = body.torque = body.torqueImpulse = glm::vec3(0.0f);
 }
@@ -503,10 +544,8 @@ void PhysicsWorld::PlaceBody(BodyEntry& body) {
     b.setWorldTransform(pose);
     // A kinematic body keeps its previous pose as the interpolation one: Bullet derives the
     // velocity it pushes others with from the two.
-    if (!body.kinematic) {
-        b.setInterpolationWorldTransform(pose);
-        b.activate(true);
-    }
+    if (!body.kinematic) b.setInterpolationWorldTransform(pose);
+    b.activate(true);
     b.updateInertiaTensor();
     dynamics->updateSingleAabb(&b);
     body.placed = Transform::LatestChange();
@@ -574,22 +613,33 @@ void PhysicsWorld::CollectContacts() {
     nowSolids.clear();
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        // A pair is heard once: the first of its points that counts stands for it.
+        const ColliderEntry* takenA = nullptr;
+        const ColliderEntry* takenB = nullptr;
         for (int k = 0; k < manifold->getNumContacts(); ++k) {
             const btManifoldPoint& point = manifold->getContactPoint(k);
             const ColliderEntry* a = Resolve(manifold->getBody0(), point.m_index0);
             const ColliderEntry* b = Resolve(manifold->getBody1(), point.m_index1);
-            if (!a || !b || a == b) continue;
+            if (!a || !b || a == b || (a == takenA && b == takenB)) continue;
+            const bool trigger = a->isTrigger || b->isTrigger;
+            const btScalar distance = point.getDistance();
+            if (trigger ? distance >= 0.0f : distance > kTouching) continue;
+            takenA = a;
+            takenB = b;
             // Ordered, so that a pair reads the same from both sides.
             if (Less(b->collider->Id(), a->collider->Id())) std::swap(a, b);
             Contact contact;
             contact.pair = {a->collider->Id(), b->collider->Id()};
             contact.bFirst = b->serial < a->serial;
             contact.point = ToGlm(point.getPositionWorldOnB());
-            if (a->isTrigger || b->isTrigger) {
-                if (point.getDistance() < 0.0f) nowTriggers.push_back(contact);
-            } else if (!a->isController && !b->isController && point.getDistance() <= kTouching) {
-                nowSolids.push_back(contact);
+            if (trigger) {
+                nowTriggers.push_back(contact);
+                continue;
             }
+            for (const ColliderEntry* side : {a, b}) {
+                if (side->body) side->body->touched = steps;
+            }
+            if (!a->isController && !b->isController) nowSolids.push_back(contact);
         }
     }
     const auto samePair = [](const Contact& x, const Contact& y) { return x.pair == y.pair; };

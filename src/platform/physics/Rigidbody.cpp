@@ -30,6 +30,11 @@ glm::vec3 Rigidbody::angularVelocity() const {
     return entry ? ToGlm(entry->body->getAngularVelocity()) : glm::vec3(0.0f);
 }
 
+bool Rigidbody::IsSleeping() const {
+    const auto* entry = EntryOf(*this);
+    return entry && !entry->body->isActive();
+}
+
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (auto* entry = EntryOf(*this)) entry->Push(force, mode, false);
 }

@@ -21,10 +21,20 @@ public:
     // Radians per second the body never spins faster than: a small body's inertia is tiny, and a
     // spin of thousands of turns a second would leave it as speed at its first contact.
     float maxAngularVelocity = 7.0f;
+    // The body falls asleep once it has moved slower than both (metres and radians per second) for
+    // `sleepTime` seconds, and costs nothing until something pushes, moves or hits it. A body
+    // meant to come to rest at once wants higher speeds and a shorter time than these; one that
+    // is slower than them in the air (at the top of a throw straight up) must not be asleep
+    // before gravity has it moving again. A speed of 0 keeps the body awake.
+    float sleepVelocity = 0.8f;
+    float sleepAngularVelocity = 1.0f;
+    float sleepTime = 0.4f;
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& value);
     glm::vec3 angularVelocity() const;
+    // Whether the physics world has let the body fall asleep (false while it takes no part).
+    bool IsSleeping() const;
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);

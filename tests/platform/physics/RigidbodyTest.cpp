@@ -1,5 +1,5 @@
 // Bodies: falling onto a box on game time only, the four force modes in the body's own axes, a
-// clone that moves on its own, and the spin limit.
+// clone that moves on its own, the spin limit, falling asleep, friction, and kinematic bodies.
 #include "PhysicsTestSupport.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -7,7 +7,21 @@
 namespace physics_test {
 namespace {
 
-using RigidbodyTest = PhysicsTest;
+class RigidbodyTest : public PhysicsTest {
+protected:
+    // A dynamic box, its tunables set before it takes part.
+    Rigidbody& Crate(const std::string& name, const glm::vec3& position, const glm::vec3& size,
+                     float friction) {
+        GameObject& object = Object(name, position);
+        object.SetActive(false);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.size = size;
+        box.friction = friction;
+        Rigidbody& body = object.AddComponent<Rigidbody>();
+        object.SetActive(true);
+        return body;
+    }
+};
 
 TEST_F(RigidbodyTest, AFallingBodyLandsOnABoxAndStandsStillAtTimeScaleZero) {
     Box("Ground", {0, 0, 0}, {10, 1, 10});  // top at 0.5
@@ -130,6 +144,94 @@ TEST_F(RigidbodyTest, ASmallBodySpunHardKeepsToItsSpinLimitAndLandsWithoutBeingF
         EXPECT_LT(glm::length(body.velocity()), 1.0f);
         world.Destroy(&spent);
     }
+}
+
+// A ball at rest on the ground sleeps after its own time; one slow at the top of a throw straight
+// up, with a time shorter than that moment, does not hang there; a push wakes a sleeper.
+TEST_F(RigidbodyTest, ABodyFallsAsleepAfterItsOwnTimeOnlyWhileItLiesOnSomething) {
+    Box("Ground", {0, 0, 0}, {20, 1, 20});  // top at 0.5
+    struct Case {
+        float sleepTime;
+        int awakeAfter, asleepAfter;  // steps of 0.02 s
+    };
+    for (const Case c : {Case{0.4f, 15, 30}, Case{0.06f, 1, 8}}) {
+        SCOPED_TRACE(c.sleepTime);
+        Rigidbody& ball = Ball("Resting", {0, 1.0f, 0});
+        ball.sleepTime = c.sleepTime;
+        EXPECT_FALSE(ball.IsSleeping());
+        Steps(c.awakeAfter);
+        EXPECT_FALSE(ball.IsSleeping());
+        Steps(c.asleepAfter - c.awakeAfter);
+        EXPECT_TRUE(ball.IsSleeping());
+        ball.AddForce({0, 0, 100});
+        Steps(1);
+        EXPECT_FALSE(ball.IsSleeping());
+        EXPECT_GT(ball.velocity().z, 1.0f);
+        world.Destroy(&ball.gameObject());
+    }
+
+    // Slower than 1 m/s for 0.2 s about the top of its throw, far above the ground.
+    Rigidbody& thrown = Ball("Thrown", {0, 50, 0});
+    thrown.sleepVelocity = 1.0f;
+    thrown.sleepTime = 0.05f;
+    thrown.SetVelocity({0, 2, 0});
+    Steps(40);
+    EXPECT_FALSE(thrown.IsSleeping());
+    EXPECT_LT(thrown.velocity().y, -5.0f);
+}
+
+// Friction is the product of the two surfaces': none keeps a box sliding, 1 on 1 stops it.
+TEST_F(RigidbodyTest, FrictionDecidesHowFarASlidingBoxGoes) {
+    BoxCollider& ground = Box("Ground", {0, 0, 0}, {40, 1, 40});  // top at 0.5
+    ground.gameObject().SetActive(false);
+    ground.friction = 1.0f;
+    ground.gameObject().SetActive(true);
+    struct Case {
+        float friction;
+        float speedAfter, farthest;  // after 0.6 s, having been sent off at 3 m/s
+    };
+    float z = -10.0f;
+    for (const Case c : {Case{0.0f, 3.0f, 2.0f}, Case{1.0f, 0.0f, 0.6f}}) {
+        SCOPED_TRACE(c.friction);
+        // Flat, so that a good grip slows it without tipping it over.
+        Rigidbody& crate = Crate("Crate", {0, 0.6f, z += 5.0f}, {0.5f, 0.2f, 0.5f}, c.friction);
+        Steps(5);  // settled
+        crate.SetVelocity({3, 0, 0});
+        Steps(30);
+        EXPECT_NEAR(glm::length(crate.velocity()), c.speedAfter, 0.1f);
+        EXPECT_LT(crate.transform().position().x, c.farthest);
+        EXPECT_GT(crate.transform().position().x, 0.3f);
+        world.Destroy(&crate.gameObject());
+    }
+}
+
+// A kinematic platform moved by its transform carries a crate on it along by friction (Bullet
+// takes the platform's velocity from its moves), sleeps while it stands still, and is not kept
+// awake by another kinematic body it overlaps.
+TEST_F(RigidbodyTest, AKinematicBodyCarriesWhatLiesOnItAndSleepsWhileItStandsStill) {
+    const auto kinematic = [&](const std::string& name, const glm::vec3& position) -> Rigidbody& {
+        GameObject& object = Object(name, position);
+        object.SetActive(false);
+        object.AddComponent<BoxCollider>().size = {4.0f, 0.5f, 4.0f};  // top 0.25 above its centre
+        auto& body = object.AddComponent<Rigidbody>();
+        body.isKinematic = true;
+        object.SetActive(true);
+        return body;
+    };
+    Rigidbody& platform = kinematic("Platform", {0, 0, 0});
+    kinematic("Beside", {1, -0.3f, 0});
+    Rigidbody& crate = Crate("Crate", {0, 0.5f, 0}, glm::vec3(0.5f), 1.0f);
+    Steps(40);
+    EXPECT_TRUE(platform.IsSleeping());
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+
+    for (int i = 1; i <= 30; ++i) {
+        platform.transform().SetPosition({0.02f * static_cast<float>(i), 0, 0});  // 1 m/s
+        Steps(1);
+        EXPECT_FALSE(platform.IsSleeping());
+    }
+    EXPECT_GT(crate.transform().position().x, 0.3f);
+    EXPECT_GT(crate.velocity().x, 0.5f);
 }
 
 }  // namespace
