@@ -52,6 +52,10 @@ private:
     };
     struct Table;
     static Table& Ids();
+    // Asks the cache for the id's slot, which a lookup or an unregistering soon will touch.
+    static void PrefetchSlot(ObjectId id) {
+        if (id.slot < slotCount) __builtin_prefetch(&slots[id.slot], 1);
+    }
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
 

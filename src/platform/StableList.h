@@ -29,6 +29,12 @@ public:
         const std::uint32_t at = element.*Index;
         return at < items.size() && std::to_address(items[at]) == &element;
     }
+    // Asks the cache for the element's entry, which a Remove soon will write.
+    template <class T>
+    void Prefetch(const T& element) const {
+        const std::uint32_t at = element.*Index;
+        if (at < items.size()) __builtin_prefetch(&items[at], 1);
+    }
     // Takes the element out, leaving a null; an owning list frees it.
     template <class T>
     void Remove(T& element) {
@@ -41,7 +47,14 @@ public:
     void SqueezeIfWorthIt() {
         if (holes < kFewestHoles || holes < items.size() - holes) return;
         std::size_t kept = 0;
-        for (P& item : items) {
+        const std::size_t count = items.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // The elements are scattered over memory: each one's line is asked for well before it
+            // is written, so that the misses overlap rather than come one after another.
+            if (i + kPrefetchAhead < count && items[i + kPrefetchAhead]) {
+                __builtin_prefetch(&((*items[i + kPrefetchAhead]).*Index), 1);
+            }
+            P& item = items[i];
             if (!item) continue;
             (*item).*Index = static_cast<std::uint32_t>(kept);
             if (&items[kept] != &item) items[kept] = std::move(item);
@@ -53,6 +66,7 @@ public:
 
 private:
     static constexpr std::size_t kFewestHoles = 16;
+    static constexpr std::size_t kPrefetchAhead = 16;
     std::vector<P> items;
     std::size_t holes = 0;
 };

@@ -263,8 +263,12 @@ void World::Destroy(Object* object, float delay) {
 }
 
 // Recursive rather than with a stack of its own: spawned trees are shallow, and a destroy then
-// allocates nothing.
+// allocates nothing. The victim is often a random object of a big world, its tree cold: the parts
+// of each object are asked for together, so that their cache misses overlap instead of coming one
+// after another.
 void World::MarkTreeDestroyed(GameObject& object) {
+    for (const auto& c : object.components) __builtin_prefetch(c.get(), 1);
+    for (const GameObject* child : object.childObjects) __builtin_prefetch(child, 1);
     object.MarkDestroyed();
     for (auto& c : object.components) {
         c->MarkDestroyed();
@@ -313,11 +317,15 @@ void World::DestroyMarked() {
             ++i;
         }
     }
+    // An OnDestroy may destroy more: those wait for the next round. Both lists keep their storage
+    // from frame to frame; a nested call (an OnDestroy that unloads the scene) works with its own.
+    std::vector<ObjectId> batch = std::move(spareBatch);
+    batch.clear();
     while (!markedForDestroy.empty()) {
-        std::vector<ObjectId> batch;
         batch.swap(markedForDestroy);
-        for (ObjectId id : batch) {
-            Object* object = Object::FindInMemory(id);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            PrefetchAhead(batch, i);
+            Object* object = Object::FindInMemory(batch[i]);
             if (!object) continue;  // gone with its object already
             if (object->IsGameObject()) {
                 DestroyNow(*static_cast<GameObject*>(object));
@@ -325,7 +333,55 @@ void World::DestroyMarked() {
                 DestroyComponentNow(*static_cast<Component*>(object));
             }
         }
+        batch.clear();
     }
+    spareBatch = std::move(batch);
+}
+
+// What releasing an object touches is scattered over memory: id slots, the object, its
+// components and children, their slots and list entries. Each comes to light only once the one
+// before it is read, so the objects of a batch a few places ahead are asked for a level at a time,
+// the farther ahead the shallower, and each level finds the one above it already in the cache.
+void World::PrefetchAhead(const std::vector<ObjectId>& batch, std::size_t at) {
+    if (at + kPrefetchLevels + 1 < batch.size()) Object::PrefetchSlot(batch[at + kPrefetchLevels + 1]);
+    if (at + kPrefetchLevels < batch.size()) {
+        if (const Object* object = Object::FindInMemory(batch[at + kPrefetchLevels])) {
+            PrefetchBlock(object, sizeof(GameObject));  // before its type can be read
+        }
+    }
+    for (std::size_t level = 1; level < kPrefetchLevels; ++level) {
+        const std::size_t ahead = at + kPrefetchLevels - level;
+        if (ahead >= batch.size()) continue;
+        const Object* object = Object::FindInMemory(batch[ahead]);
+        if (object && object->IsGameObject()) PrefetchLevel(*static_cast<const GameObject*>(object), level);
+    }
+}
+
+// Level 0 is the object's own block; 1 its slot, list entry and components; 2 their slots and
+// list entries; a child's levels start one below its parent's.
+void World::PrefetchLevel(const GameObject& object, std::size_t level) {
+    if (level == 0) {
+        PrefetchBlock(&object, sizeof(GameObject));
+        return;
+    }
+    if (level == 1) {
+        Object::PrefetchSlot(object.Id());
+        objects.Prefetch(object);
+        for (const auto& c : object.components) PrefetchBlock(c.get(), sizeof(Component));
+    } else if (level == 2) {
+        for (const auto& c : object.components) {
+            Object::PrefetchSlot(c->Id());
+            components.Prefetch(*c);
+        }
+    }
+    for (const GameObject* child : object.childObjects) PrefetchLevel(*child, level - 1);
+}
+
+void World::PrefetchBlock(const void* start, std::size_t bytes) {
+    constexpr std::size_t kLine = 64;
+    const char* at = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(at + offset, 1);
+    __builtin_prefetch(at + bytes - 1, 1);
 }
 
 void World::ReleaseComponent(Component& c) {
@@ -337,9 +393,10 @@ void World::ReleaseComponent(Component& c) {
     }
     if (c.awoken) c.Run(&Component::OnDestroy, "OnDestroy");
     components.Remove(c);
-    updaters.Remove(c);
-    fixedUpdaters.Remove(c);
-    lateUpdaters.Remove(c);
+    // Only the lists it is in: a removal makes the list's running entries be gathered again.
+    if (c.callbacks & kRunsUpdate) updaters.Remove(c);
+    if (c.callbacks & kRunsFixedUpdate) fixedUpdaters.Remove(c);
+    if (c.callbacks & kRunsLateUpdate) lateUpdaters.Remove(c);
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -416,6 +473,7 @@ bool World::Resume(RunningRoutine& entry) {
 }
 
 void World::ResumeRoutines(bool endOfFrame) {
+    if (routines.empty()) return;  // most frames of most scenes: nothing to resume, nothing to sweep
     const std::size_t count = routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         RunningRoutine& entry = routines[i];

@@ -156,6 +156,10 @@ private:
     bool Resume(RunningRoutine& routine);
     void MarkTreeDestroyed(GameObject& object);
     void DestroyMarked();
+    static constexpr std::size_t kPrefetchLevels = 4;
+    void PrefetchAhead(const std::vector<ObjectId>& batch, std::size_t at);
+    void PrefetchLevel(const GameObject& object, std::size_t level);
+    static void PrefetchBlock(const void* start, std::size_t bytes);
     void DestroyNow(GameObject& object);
     void DestroyChildrenNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -172,6 +176,7 @@ private:
     // By id: a component destroyed before its Start simply is not found.
     std::vector<ObjectId> pendingStart;
     std::vector<ObjectId> markedForDestroy;
+    std::vector<ObjectId> spareBatch;  // storage for DestroyMarked's rounds
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<RunningRoutine> routines;
     std::vector<void*> resuming;  // routines on the stack right now, innermost last

@@ -175,6 +175,38 @@ TEST_F(EngineDestroy, ChildrenGoWithTheirParentAndOnDestroyMayDestroyMore) {
     EXPECT_TRUE(world.Objects().empty());
 }
 
+// More at once than the release looks ahead over, whole trees and a lone component among them:
+// each part goes once, children before their parent, in the order they were destroyed.
+TEST_F(EngineDestroy, ALongBatchOfTreesAndALoneComponent) {
+    const std::vector<std::string> frameCalls{"Update", "LateUpdate"};
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i);
+        Recorder& root = Quiet("R" + n).Silence(frameCalls);
+        Quiet("C" + n, &root.gameObject()).Silence(frameCalls);
+        roots.push_back(&root.gameObject());
+    }
+    Recorder& kept = Quiet("K").Silence(frameCalls);
+    Recorder& lone = MakeRecorder("L", &kept.gameObject(), {"Awake", "OnEnable"}).Silence(frameCalls);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        world.Destroy(roots[i]);
+        if (i == 2) world.Destroy(&lone);
+    }
+    Frames(1);
+    CallLog expected{"frame 1"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i);
+        for (const char* part : {"C", "R"}) {
+            expected.push_back(part + n + ".OnDisable");
+            expected.push_back(part + n + ".OnDestroy");
+        }
+        if (i == 2) expected.insert(expected.end(), {"L.OnDisable", "L.OnDestroy"});
+    }
+    EXPECT_EQ(Take(), expected);
+    EXPECT_EQ(world.Objects().size(), 2u);  // K and the emptied L
+    EXPECT_TRUE(kept.IsAlive());
+}
+
 TEST_F(EngineDestroy, AfterADelayInGameTime) {
     Recorder& a = Quiet("A").Silence({"Update", "LateUpdate"});
     world.Destroy(&a.gameObject(), 0.1f);

@@ -70,6 +70,28 @@ TEST_F(EngineSceneLoading, OldSceneGoesExceptWhatWasKeptAndTheNewOneWakes) {
     EXPECT_EQ(world.Find("Old"), nullptr);
 }
 
+// An OnDestroy that loads a scene outside a frame unloads and builds while the world is still
+// releasing the old scene's objects: the release goes on with those it had not reached.
+TEST_F(EngineSceneLoading, AnOnDestroyMayLoadASceneWhileTheOldOneGoes) {
+    RegisterScene("EngineTest.Loader", [this](World& w) {
+        AddRecorder(w.CreateGameObject("Loader"), "Loader").Silence(kFrameCalls).On("OnDestroy", [](Recorder& self) {
+            self.world().LoadScene("EngineTest.Second");
+        });
+        AddRecorder(w.CreateGameObject("Late"), "Late").Silence(kFrameCalls);
+    });
+    ASSERT_TRUE(world.LoadScene("EngineTest.Loader"));
+    Take();
+    ASSERT_TRUE(world.LoadScene("EngineTest.First"));
+    const CallLog expected{
+        "Loader.OnDisable", "Loader.OnDestroy", "New.Awake",          "New.OnEnable",        "Late.OnDisable",
+        "Late.OnDestroy",   "Old.Awake",        "Old.OnEnable",       "Keeper.Awake",        "Keeper.OnEnable",
+        "KeeperChild.Awake", "KeeperChild.OnEnable",
+    };
+    EXPECT_EQ(Take(), expected);
+    EXPECT_EQ(world.activeSceneName(), "EngineTest.First");
+    EXPECT_EQ(world.Objects().size(), 4u);
+}
+
 TEST_F(EngineSceneLoading, UnknownNameIsAnErrorAndLoadsNothing) {
     ASSERT_TRUE(world.LoadScene("EngineTest.First"));
     Take();
