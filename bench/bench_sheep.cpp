@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -31,17 +32,21 @@ const GameObject& Control(const World& world, const char* name) {
     std::abort();  // the scene lacks what the benchmark drives
 }
 
-// Down in one frame, up in the next, as a finger on `control` would be.
-void Touch(World& world, const GameObject& control, bool down) {
-    if (down)
-        world.input.SetTouches({{1, UICamera::CanvasToScreen(glm::vec2(control.transform().position()))}});
-    else
-        world.input.SetTouches({});
-}
+// A finger on `control`, as a frontend hands it over: where the control is, found once (it does not
+// move), for the frames it is down, and no finger for the others.
+struct Finger {
+    explicit Finger(const GameObject& control)
+        : on{{1, UICamera::CanvasToScreen(glm::vec2(control.transform().position()))}} {}
+    const std::vector<::Touch> on;
+    const std::vector<::Touch> off;
+};
+
+// Down in one frame, up in the next, as a finger on the control would be.
+void Touch(World& world, const Finger& finger, bool down) { world.input.SetTouches(down ? finger.on : finger.off); }
 
 void OpenDuel(World& world) {
     world.Step(frameTime);
-    const GameObject& start = Control(world, "StartButton");
+    const Finger start(Control(world, "StartButton"));
     Touch(world, start, true);
     world.Step(frameTime);
     Touch(world, start, false);
@@ -49,19 +54,22 @@ void OpenDuel(World& world) {
     while (!tap.activeInHierarchy()) world.Step(frameTime);
 }
 
-long long PlayRound(World& world) {
+// Kept out of line, so that a profiler can count the timed frames alone
+// (valgrind --tool=callgrind --toggle-collect='*PlayRound*').
+[[gnu::noinline]] long long PlayRound(World& world) {
     const GameObject& tap = Control(world, sheep_duel_names::tapFirstPlayer);
+    const Finger onTap(tap);
     const GameObject& over = Control(world, "EndGamePanel");
     double now = 0.0, nextTap = 0.0;
     bool down = false;
     long long frames = 0;
     while (!over.activeInHierarchy()) {
         if (down) {
-            Touch(world, tap, false);
+            Touch(world, onTap, false);
             down = false;
         } else if (now >= nextTap && tap.activeInHierarchy()) {
             nextTap += tapPeriod;
-            Touch(world, tap, true);
+            Touch(world, onTap, true);
             down = true;
         }
         world.Step(frameTime);

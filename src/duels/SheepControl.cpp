@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "audio/AudioPlayer.h"
 #include "game/EpicGame.h"
@@ -17,17 +18,17 @@ namespace {
 // Times the fast path below writes; anything longer goes through fmt.
 constexpr double kFastTextBelow = 1e7;
 
-// The text "{:.2f}" gives for a time of 0 or more, written by hand because the timer changes it
-// every frame and a formatting call cost more than the rest of the frame. The hundredths are exact
-// in double (a float times 100 needs at most 31 bits) and llrint rounds a tie to even, as fmt does.
-std::string TwoDecimals(long long hundredths) {
-    char text[24];
+// The text "{:.2f}" gives for a time of 0 or more, written by hand into `text` because the timer
+// changes it every frame and a formatting call cost more than the rest of the frame. The hundredths
+// are exact in double (a float times 100 needs at most 31 bits) and llrint rounds a tie to even, as
+// fmt does.
+std::string_view TwoDecimals(long long hundredths, char (&text)[24]) {
     char* end = std::to_chars(text, text + 20, hundredths / 100).ptr;
     const int fraction = static_cast<int>(hundredths % 100);
     *end++ = '.';
     *end++ = static_cast<char>('0' + fraction / 10);
     *end++ = static_cast<char>('0' + fraction % 10);
-    return std::string(text, end);
+    return {text, static_cast<std::size_t>(end - text)};
 }
 }  // namespace
 
@@ -130,6 +131,7 @@ void SheepControl::TapPhase() {
         roundTime = 0.0f;
         tapTime = false;
         StartCoroutine("AnimBeforeWin", AnimBeforeWin(kFightWait));
+        fightBegan.Raise();
     }
 }
 
@@ -142,7 +144,8 @@ void SheepControl::ShowTime() {
         label->SetText(fmt::format("{:.2f}", left));
         return;
     }
-    label->SetText(TwoDecimals(std::llrint(left * 100.0)));
+    char text[24];
+    label->SetText(TwoDecimals(std::llrint(left * 100.0), text));
 }
 
 void SheepControl::Approach() {

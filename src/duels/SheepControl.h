@@ -77,9 +77,11 @@ public:
 
     // Besides the duel's notifications (a counted tap is `pushed`, a winner `winnerDecided` with
     // the winner's taps as its score), a tie, which has no winner to tell, each coin paid for a
-    // counted tap of the one player, and the punch as it sounds.
+    // counted tap of the one player, the end of the tap phase (the sheep are set to fight and the
+    // run begins), and the punch as it sounds.
     Event tied;
     Event coinEarned;
+    Event fightBegan;
     Event punched;
 
     void Start() override;

@@ -32,15 +32,18 @@ void EpicGame::Start() { ES = EnemiesSpamer::Instance; }
 // ---- opening -----------------------------------------------------------------------------------
 
 void EpicGame::Open(const std::vector<int>& indexScopePlace, bool twoPlayers) {
+    SetResting(false);
     if (isOneCarController) ActivateCar();
     if (!twoPlayers) ActivateOnePlayerDuel(indexScopePlace);
     OpenPlace(indexScopePlace);
     GameSettingsInitialization();
     Time::SetTimeScale(1.0f);
     isStart = true;
+    gameStarted.Raise();
 }
 
 void EpicGame::OpenTwoPlayers(const std::vector<int>& indexScopePlace) {
+    SetResting(false);
     if (isOneCarController) ActivateCar();
     if (GameObject* opened = check.Need(place, "place")) opened->SetActive(true);
     ActivateTwoPlayersDuel(indexScopePlace);
@@ -131,6 +134,9 @@ void EpicGame::Update() {
     if (gameType == GameType::Checkpoints) UpdateCheckpointDistance();
     if (gameType == GameType::LimitedFuel) UpdateFuelValue();
     UpdateUI();
+    // A game with nothing to count (a duel ends it) has nothing left for this step once the
+    // countdown is over: the controller leaves the frame's walk until the game opens or ends.
+    if (gameType == GameType::None && !isCountdown) SetResting(true);
 }
 
 void EpicGame::Countdown() {
@@ -319,6 +325,7 @@ void EpicGame::GameOverWithText(const std::string& resultText) { EndGame(resultT
 void EpicGame::EndGame(const std::string& resultText, FieldCheck::Where where) {
     if (UILabel* label = check.Need(playerWon, "playerWon", where)) label->SetText(resultText);
     isStart = false;
+    SetResting(false);
     if (GameObject* car = carDummy.Get()) car->SetActive(false);
     SaveRecordsByTypeGame();
     if (EpicSelect* menu = EpicSelect::Instance.Get()) {
@@ -327,6 +334,7 @@ void EpicGame::EndGame(const std::string& resultText, FieldCheck::Where where) {
         check.Error(Place(where) + ": the scene has no EpicSelect to show the end-of-game panel");
     }
     Time::SetTimeScale(0.0f);
+    gameEnded.Raise();
 }
 
 void EpicGame::SaveRecordsByTypeGame() {

@@ -7,6 +7,7 @@
 
 #include "game/FieldCheck.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
@@ -28,6 +29,11 @@ enum class SpaceType : std::int32_t { space2D = 0, space3D = 1, space2D_and_spac
 class EpicGame : public Component {
 public:
     static Ref<EpicGame> Instance;
+
+    // For presentation: a game has opened (isStart has just become true), and it has ended (game
+    // over has shown the end-of-game panel and stopped game time).
+    Event gameStarted;
+    Event gameEnded;
 
     // Scene data.
     GameType gameType = GameType::None;

@@ -4,10 +4,12 @@
 // list as it was when the raise began and skips handlers whose owner has been destroyed meanwhile.
 // Copying an event copies the list of that moment. A handler of a scene object or component
 // holds it by Ref, so that an event copied into a clone calls the clone's part of it.
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 #include <vector>
 
+#include "platform/CopyOnWriteList.h"
 #include "platform/HandlerKey.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
@@ -19,14 +21,17 @@ public:
     template <class T>
     void Subscribe(T* owner, void (T::*method)()) {
         if constexpr (std::is_base_of_v<Object, T>) {
-            handlers.push_back({Ref<Object>(owner), nullptr, HandlerKeyOf(method), [ref = Ref<T>(owner), method] {
-                                    if (T* self = ref.Get()) (self->*method)();
-                                }});
+            handlers.Mutable().push_back({Ref<Object>(owner), nullptr, HandlerKeyOf(method),
+                                          [ref = Ref<T>(owner), method] {
+                                              if (T* self = ref.Get()) (self->*method)();
+                                          }});
         } else {
-            handlers.push_back({{}, owner, HandlerKeyOf(method), [owner, method] { (owner->*method)(); }});
+            handlers.Mutable().push_back({{}, owner, HandlerKeyOf(method), [owner, method] { (owner->*method)(); }});
         }
     }
-    void Subscribe(void (*function)()) { handlers.push_back({{}, nullptr, HandlerKeyOf(function), function}); }
+    void Subscribe(void (*function)()) {
+        handlers.Mutable().push_back({{}, nullptr, HandlerKeyOf(function), function});
+    }
 
     template <class T>
     void Unsubscribe(T* owner, void (T::*method)()) {
@@ -56,5 +61,5 @@ private:
 
     void RemoveLast(ObjectId owner, const void* ownerAddress, const HandlerKey& key);
 
-    std::vector<Handler> handlers;
+    CopyOnWriteList<Handler> handlers;
 };

@@ -105,7 +105,9 @@ void InputState::HoldInput(const std::string& name, const std::string& source, b
 }
 
 void InputState::SetKey(KeyCode key, bool down) {
+    const bool edge = down ? keys.count(key) == 0 : keys.count(key) > 0;
     Switch(keys, keysDown, keysUp, key, down);
+    if (edge && keyEdgeListener) keyEdgeListener();
     for (const KeyBinding& binding : kKeyBindings) {
         if (binding.key == key) HoldInput(binding.name, KeySource(key), down, binding.value);
     }
@@ -186,16 +188,20 @@ void InputState::SetTouches(const std::vector<Touch>& current) {
 // Moved, and one lifted in the frame it began ends in the next frame. A finger lifted and put down
 // again within a frame is listed twice, ended before it begins.
 void InputState::Track(std::vector<Touch>& list, const std::vector<Touch>& current) {
-    std::vector<Touch> next;
-    std::set<int> down;
-    for (const Touch& old : list) {
-        if (IsDown(old)) down.insert(old.fingerId);
-        next.push_back(IsDown(old) ? Follow(old, FindFinger(current, old.fingerId)) : old);
+    std::vector<Touch>& next = trackedBefore;
+    next.clear();
+    for (const Touch& old : list) next.push_back(IsDown(old) ? Follow(old, FindFinger(current, old.fingerId)) : old);
+    // A few fingers at most: a new one is looked for among those down before and those named
+    // earlier in `current`, rather than in a set.
+    const auto wasDown = [&list](int fingerId) {
+        return std::any_of(list.begin(), list.end(), [fingerId](const Touch& t) { return IsDown(t) && t.fingerId == fingerId; });
+    };
+    for (auto t = current.begin(); t != current.end(); ++t) {
+        const int id = t->fingerId;
+        const bool named = std::any_of(current.begin(), t, [id](const Touch& earlier) { return earlier.fingerId == id; });
+        if (!named && !wasDown(id)) next.push_back({id, t->position, TouchPhase::Began});
     }
-    for (const Touch& t : current) {
-        if (down.insert(t.fingerId).second) next.push_back({t.fingerId, t.position, TouchPhase::Began});
-    }
-    list = std::move(next);
+    list.swap(next);  // the old list becomes the spare one
 }
 
 Touch InputState::Follow(const Touch& old, const Touch* now) {
@@ -219,21 +225,13 @@ const Touch* InputState::TouchAt(int index) const {
     return i < touches.size() ? &touches[i] : &mouseTouches[i - touches.size()];
 }
 
-namespace {
-// Most frames have no edges: an empty set is left alone.
-template <class Set>
-void ClearEdges(Set& edges) {
-    if (!edges.empty()) edges.clear();
-}
-}  // namespace
-
-void InputState::EndFrame() {
-    ClearEdges(buttonsDown);
-    ClearEdges(buttonsUp);
-    ClearEdges(keysDown);
-    ClearEdges(keysUp);
-    ClearEdges(mouseDown);
-    ClearEdges(mouseUp);
+void InputState::EndFrameWithInput() {
+    buttonsDown.clear();
+    buttonsUp.clear();
+    keysDown.clear();
+    keysUp.clear();
+    mouseDown.clear();
+    mouseUp.clear();
     // Ended fingers are gone next frame; the others hold still until the frontend says otherwise.
     for (std::vector<Touch>* list : {&touches, &mouseTouches}) {
         if (list->empty()) continue;
@@ -242,7 +240,7 @@ void InputState::EndFrame() {
             t.phase = endingNextFrame.count(t.fingerId) ? TouchPhase::Ended : TouchPhase::Stationary;
         }
     }
-    ClearEdges(endingNextFrame);
+    endingNextFrame.clear();
 }
 
 // ---- what the game reads -----------------------------------------------------------------------
@@ -264,6 +262,8 @@ bool Input::GetKeyUp(KeyCode key) { return State() && State()->KeyUp(key); }
 bool Input::GetMouseButton(int button) { return State() && State()->MouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return State() && State()->MouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return State() && State()->MouseButtonUp(button); }
+bool Input::AnyKeyEdge() { return State() && State()->AnyKeyEdge(); }
+bool Input::AnyPointerInput() { return State() && State()->AnyPointerInput(); }
 glm::vec2 Input::mousePosition() { return State() ? State()->Pointer() : glm::vec2(0.0f); }
 glm::vec3 Input::acceleration() { return State() ? State()->Acceleration() : glm::vec3(0.0f, 0.0f, -1.0f); }
 int Input::touchCount() { return State() ? State()->TouchCount() : 0; }

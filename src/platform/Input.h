@@ -42,6 +42,10 @@ public:
     // As a key does: holds the button and gives the axis of the same name `value`.
     void HoldInput(const std::string& name, const std::string& source, bool held, float value = 1.0f);
     void SetKey(KeyCode key, bool down);
+    // Told of every key edge as it is recorded, whichever world's input it is, so that what acts
+    // on key edges can rest while none comes (UIKeyBinding). One listener; null for none.
+    using KeyEdgeListener = void (*)();
+    static void SetKeyEdgeListener(KeyEdgeListener listener) { keyEdgeListener = listener; }
     // Controllers are told apart by `pad`; stick values within the dead zone read as rest.
     void SetGamepadButton(int pad, GamepadButton button, bool down);
     void SetGamepadAxis(int pad, GamepadAxis axis, float value);
@@ -52,7 +56,10 @@ public:
     void SetMouseButton(int button, bool down);
     // Fingers that touch the screen now: a new id begins, a known one moves, a missing one ends.
     void SetTouches(const std::vector<Touch>& current);
-    void EndFrame();
+    // Most frames have no edge and no finger: then there is nothing to clear or move on.
+    void EndFrame() {
+        if (HasEdges() || !touches.empty() || !mouseTouches.empty()) EndFrameWithInput();
+    }
 
     float Axis(const std::string& name) const;
     bool Button(const std::string& name) const { return buttonHolders.count(name) > 0; }
@@ -64,6 +71,13 @@ public:
     bool MouseButton(int button) const { return mouse.count(button) > 0; }
     bool MouseButtonDown(int button) const { return mouseDown.count(button) > 0; }
     bool MouseButtonUp(int button) const { return mouseUp.count(button) > 0; }
+    // A key went down or up this frame.
+    bool AnyKeyEdge() const { return !keysDown.empty() || !keysUp.empty(); }
+    // A mouse button went down or up this frame, or a finger (the held mouse button as one too) is
+    // on the screen or has just left it: what a press or release can come from.
+    bool AnyPointerInput() const {
+        return !mouseDown.empty() || !mouseUp.empty() || !touches.empty() || !mouseTouches.empty();
+    }
     glm::vec2 Pointer() const { return pointer; }
     // In g, as a phone reports it: x tilts right, y forward, z is -1 lying flat. Without a device
     // the left stick of a controller tilts it, and while no stick is pushed, the arrow keys.
@@ -76,12 +90,18 @@ public:
 
 private:
     static constexpr const char* kDirectSource = "direct";
+    static inline KeyEdgeListener keyEdgeListener = nullptr;
 
     // Moves `list` on to the fingers down now.
     void Track(std::vector<Touch>& list, const std::vector<Touch>& current);
     // Where a finger that was down is now; `now` is null once it is lifted.
     Touch Follow(const Touch& old, const Touch* now);
     void TrackMouse();
+    bool HasEdges() const {
+        return !buttonsDown.empty() || !buttonsUp.empty() || AnyKeyEdge() || !mouseDown.empty() || !mouseUp.empty() ||
+               !endingNextFrame.empty();
+    }
+    void EndFrameWithInput();
     glm::vec2 StickTilt() const;
     glm::vec2 ArrowTilt() const;
 
@@ -96,6 +116,7 @@ private:
     std::vector<Touch> touches;       // includes the ones that ended this frame
     std::vector<Touch> mouseTouches;  // the mouse as a finger, tracked the same way
     std::set<int> endingNextFrame;    // lifted in the frame they began: they end in the next one
+    std::vector<Touch> trackedBefore;  // Track's spare list, kept so that a frame's fingers need no allocation
 };
 
 // What the game reads; it acts on the current world's input state.
@@ -111,6 +132,9 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // See InputState::AnyKeyEdge and AnyPointerInput: what lets a frame skip asking for more.
+    static bool AnyKeyEdge();
+    static bool AnyPointerInput();
     // The pointer: where the mouse is, or the first finger on the screen (touches move it).
     static glm::vec2 mousePosition();
     static glm::vec3 acceleration();

@@ -90,15 +90,11 @@ bool Scheduler::IsScheduled(ObjectId owner) const {
     return byOwner.count(OwnerKey(owner)) > 0;
 }
 
-void Scheduler::RunDue(double now, const std::function<bool()>& timeRuns) {
-    while (!heap.empty() && Time::Reached(now, heap.front().due)) {
-        // A call that stops game time (a game over) stops the catch-up of the others too.
-        if (timeRuns && !timeRuns()) return;
-        const Due record = heap.front();
-        std::pop_heap(heap.begin(), heap.end(), Later{});
-        heap.pop_back();
-        if (IsCurrent(record)) Fire(record, now);
-    }
+void Scheduler::FireNext(double now) {
+    const Due record = heap.front();
+    std::pop_heap(heap.begin(), heap.end(), Later{});
+    heap.pop_back();
+    if (IsCurrent(record)) Fire(record, now);
 }
 
 void Scheduler::Fire(const Due& record, double now) {

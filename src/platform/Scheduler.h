@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Time.h"
 
 class Scheduler {
 public:
@@ -34,7 +35,21 @@ public:
     // Fires every call due at `now`, in due order; a repeating call catches up on every missed period.
     // A period too short to tell from a frame's float noise fires once per frame instead.
     // Stops early once `timeRuns` reads false, leaving the rest due for when time runs again.
-    void RunDue(double now, const std::function<bool()>& timeRuns = {});
+    // Most frames nothing is due: that is asked here, without a call or a std::function.
+    template <class TimeRuns>
+    void RunDue(double now, const TimeRuns& timeRuns) {
+        while (HasDue(now)) {
+            // A call that stops game time (a game over) stops the catch-up of the others too.
+            if (!timeRuns()) return;
+            FireNext(now);
+        }
+    }
+    void RunDue(double now, const std::function<bool()>& timeRuns) {
+        RunDue(now, [&timeRuns] { return !timeRuns || timeRuns(); });
+    }
+    void RunDue(double now) {
+        RunDue(now, [] { return true; });
+    }
     std::size_t PendingCount() const { return liveCount; }
     static constexpr double kShortestPeriod = 1e-5;
 
@@ -57,6 +72,8 @@ private:
     };
     static std::uint64_t OwnerKey(ObjectId id) { return (std::uint64_t{id.slot} << 32) | id.generation; }
 
+    bool HasDue(double now) const { return !heap.empty() && Time::Reached(now, heap.front().due); }
+    void FireNext(double now);
     bool IsCurrent(const Due& record) const;
     void Push(std::uint32_t slot);
     void Release(std::uint32_t slot);

@@ -151,7 +151,7 @@ void RewardedVideoController::CheckForVideoRewardIncrease() {
 
 void RewardedVideoController::UpdateRewardLabel(int value) {
     UILabel* label = check.Need(rewardAmountLabel, "rewardAmountLabel");
-    if (label) label->SetText("+" + std::to_string(value == -1 ? videoRewardAmount : value));
+    if (label) label->SetText(fmt::format("+{}", value == -1 ? videoRewardAmount : value));
 }
 
 void RewardedVideoController::PayFromGame(int amount, const char* payer) {

@@ -1,9 +1,40 @@
 #include "scenes/CoinsPaidLabel.h"
 
-#include <string>
+#include <fmt/format.h>
 
 #include "game/EpicGame.h"
 #include "rewards/RewardedVideoController.h"
+
+void CoinsPaidLabel::Start() {
+    heard = EpicGame::Instance;
+    if (EpicGame* game = heard.Get()) {
+        game->gameStarted.Subscribe(this, &CoinsPaidLabel::GameStarted);
+        game->gameEnded.Subscribe(this, &CoinsPaidLabel::GameEnded);
+    }
+    Follow();
+    if (heard) SetResting(true);
+}
+
+void CoinsPaidLabel::LateUpdate() {
+    Follow();
+    // Until the panel shows (a game over that opened none), it follows the panel as without a game.
+    if (heard && shown) SetResting(true);
+}
+
+void CoinsPaidLabel::OnDestroy() {
+    if (EpicGame* game = heard.Get()) {
+        game->gameStarted.Unsubscribe(this, &CoinsPaidLabel::GameStarted);
+        game->gameEnded.Unsubscribe(this, &CoinsPaidLabel::GameEnded);
+    }
+}
+
+void CoinsPaidLabel::GameStarted() {
+    // Taken as the game opens, so that coins paid tap by tap during the game count too.
+    if (const RewardedVideoController* controller = rewards.Get()) balanceBefore = controller->currency;
+    shown = false;
+}
+
+void CoinsPaidLabel::GameEnded() { SetResting(false); }
 
 void CoinsPaidLabel::Follow() {
     const RewardedVideoController* controller = rewards.Get();
@@ -20,5 +51,5 @@ void CoinsPaidLabel::Follow() {
     shown = true;
     // The balance saturates rather than wraps, so the difference of two balances fits in 64 bits.
     const long long paid = static_cast<long long>(controller->currency) - balanceBefore;
-    if (UILabel* text = label.Get()) text->SetText((paid >= 0 ? "+" : "") + std::to_string(paid));
+    if (UILabel* text = label.Get()) text->SetText(fmt::format("{:+}", paid));
 }

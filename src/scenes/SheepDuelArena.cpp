@@ -124,6 +124,7 @@ GameObject& BuildImpact(World& world) {
     dust.startColors = {{0.85f, 0.75f, 0.6f, 0.9f}};
     dust.sizeOverLifetimeEnd = 1.8f;
     dust.colorOverLifetimeEnd = {1.0f, 1.0f, 1.0f, 0.0f};
+    impact.SetActive(false);  // idle until the fight: the impact switches it on (SheepDuelImpact)
     return impact;
 }
 

@@ -83,7 +83,7 @@ void BuildSheepDuelControls(ShellParts& parts, SheepControl& duel, const SheepAr
     opening.game = &parts.game;
     opening.menu = &parts.menu;
     opening.twoPlayersStart = parts.twoPlayersStart;
-    auto& impact = arena.impact->AddComponent<SheepDuelImpact>();
+    auto& impact = duel.gameObject().AddComponent<SheepDuelImpact>();  // the burst's object waits switched off
     impact.duel = &duel;
     impact.burst = arena.impact->GetComponent<ParticleSystem>();
     PresentScore(parts, duel);

@@ -1,6 +1,8 @@
 #pragma once
 // Sets off the punch's stars and dust once, when the duel tells its punch (the left-side sheep
-// reaching its meeting point). It hears the duel's `punched` while its object is active.
+// reaching its meeting point). It hears the duel's `fightBegan` and `punched` while its object is
+// active. The burst's object waits switched off, out of the frame's walks, until the fight begins:
+// switched on then, its systems have started and run before the punch sets them off.
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/render/ParticleSystem.h"
@@ -18,7 +20,9 @@ public:
     bool fired() const { return done; }
 
 private:
+    void FightBegan();
     void Punched();
+    void SwitchOnBurst();
 
     Ref<SheepControl> heard;  // the duel subscribed to
     bool done = false;

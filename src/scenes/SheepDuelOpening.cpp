@@ -21,6 +21,7 @@ void SheepDuelOpening::Update() {
     if (!begun && !controller->isCountdown) {
         begun = true;
         sheep->RoundBegins();
+        SetResting(true);  // nothing left to do: out of the frame's walk
     }
 }
 

@@ -126,6 +126,20 @@ TEST_F(EngineEvents, CallbackKeepsTheListOfItsMoment) {
     EXPECT_EQ(Raised(event), (CallLog{"A.F", "A.G"}));
 }
 
+TEST_F(EngineEvents, ChangingACopyLeavesTheOriginalAsItWas) {
+    event.Subscribe(&a, &Recorder::F);
+    event.Subscribe(&b, &Recorder::F);
+    Event copied = event;
+    copied.Unsubscribe(&a, &Recorder::F);
+    copied.Subscribe(&b, &Recorder::G);
+    Event cleared = event;
+    cleared.Clear();
+    EXPECT_EQ(Raised(event), (CallLog{"A.F", "B.F"}));
+    EXPECT_EQ(Raised(copied), (CallLog{"B.F", "B.G"}));
+    EXPECT_TRUE(cleared.IsEmpty());
+    EXPECT_EQ(event.Count(), 2);
+}
+
 TEST_F(EngineEvents, HandedOverCallbackSkipsOwnersDestroyedSince) {
     event.Subscribe(&a, &Recorder::F);
     event.Subscribe(&b, &Recorder::F);

@@ -128,6 +128,15 @@ TEST_F(EngineInput, TouchFedSeveralTimesInOneFrameKeepsItsEdges) {
     }
 }
 
+TEST_F(EngineInput, FingerListedTwiceInOneReportBeginsOnce) {
+    input.SetTouches({{4, {10, 0}}, {4, {40, 0}}, {5, {60, 0}}});
+    world.Step(0.02f);
+    EXPECT_EQ(probe.seen.back(), "touch 4 Began at 10 touch 5 Began at 60");
+    input.SetTouches({{4, {40, 0}}, {4, {40, 0}}});
+    world.Step(0.02f);
+    EXPECT_EQ(probe.seen.back(), "touch 4 Moved at 40 touch 5 Ended at 60");
+}
+
 TEST_F(EngineInput, HeldMouseIsOneTouchThatMovesWithThePointer) {
     const std::vector<std::pair<std::function<void()>, std::string>> frames{
         {[&] {

@@ -202,6 +202,32 @@ TEST_F(EngineUICamera, KeyBindingPressesAndClicksItsControl) {
     EXPECT_EQ(Take(), expected);
 }
 
+// Bindings rest between key edges: after quiet frames each still answers its own key, and only it.
+TEST_F(EngineUICamera, KeyBindingsAnswerTheirOwnKeysAfterQuietFrames) {
+    Recorder& jump = Control("Jump", {0, 0});
+    jump.gameObject().AddComponent<UIKeyBinding>().key = KeyCode::Space;
+    Recorder& left = Control("Left", {200, 0});
+    left.gameObject().AddComponent<UIKeyBinding>().key = KeyCode::A;
+    Frames(3);
+    Take();
+    world.input.SetKey(KeyCode::A, true);
+    Frames(2);
+    world.input.SetKey(KeyCode::A, false);
+    world.input.SetKey(KeyCode::Space, true);
+    Frames(3);
+    world.input.SetKey(KeyCode::Space, false);
+    Frames(1);
+    const CallLog expected{
+        "frame 4", "Left.OnPress(true)",
+        "frame 5",
+        "frame 6", "Jump.OnPress(true)", "Left.OnPress(false)", "Left.OnClick",
+        "frame 7",
+        "frame 8",
+        "frame 9", "Jump.OnPress(false)", "Jump.OnClick",
+    };
+    EXPECT_EQ(Take(), expected);
+}
+
 TEST_F(EngineUICamera, ClickThatDestroysTheControlEndsItsEvents) {
     Recorder& push = Control("Push", {0, 0});
     push.gameObject().AddComponent<UIKeyBinding>().key = KeyCode::Space;

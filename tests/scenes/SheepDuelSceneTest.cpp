@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 #include "platform/audio/Resources.h"
 #include "platform/animation/Animation.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "scenes/SceneTestSupport.h"
@@ -108,6 +109,27 @@ TEST_F(SheepDuelScene, TheSheepRunThenPunchAndTheFlipBooksStandWithGameTime) {
     const int frame = duel.currentOnePlayerSheepAnim->currentFrame();
     for (int i = 0; i < 31; ++i) world->Step(scene_test::frameTime);
     EXPECT_EQ(duel.currentOnePlayerSheepAnim->currentFrame(), frame) << "the flip-book ran on without game time";
+}
+
+// The burst waits switched off through the taps; the fight switches it on, and the punch sets off
+// the stars and the dust under them.
+TEST_F(SheepDuelScene, ThePunchSetsOffTheStarsAndTheirDust) {
+    GameObject& impact = Object(names::impact);
+    ParticleSystem& stars = *impact.GetComponent<ParticleSystem>();
+    ParticleSystem& dust = *Object("SheepImpactDust").GetComponent<ParticleSystem>();
+    const SheepDuelImpact& burst = *world->FindObjectOfType<SheepDuelImpact>();
+    const std::unique_ptr<IAutoPlayer> player = MakeAutoPlayer(OnePlayer(8.0f));
+    bool seenOffDuringTaps = false;
+    for (double now = 0.0; now < 30.0 && !burst.fired(); now += scene_test::frameTime) {
+        player->BeforeFrame(*world, now);
+        StepWithAds();
+        if (Duel().tapTime) seenOffDuringTaps = !impact.activeSelf();
+    }
+    ASSERT_TRUE(burst.fired());
+    EXPECT_TRUE(seenOffDuringTaps);
+    StepWithAds();
+    EXPECT_GT(stars.particleCount(), 0);
+    EXPECT_GT(dust.particleCount(), 0);
 }
 
 }  // namespace

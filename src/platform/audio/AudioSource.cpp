@@ -74,7 +74,14 @@ void AudioSource::Update() {
             }
         }
     }
-    for (OneShot& shot : oneShots) shot.position += step;
-    std::erase_if(oneShots, [](const OneShot& s) { return Time::Reached(s.position, s.clip->length()); });
+    bool anyEnded = false;
+    for (OneShot& shot : oneShots) {
+        shot.position += step;
+        anyEnded = anyEnded || Time::Reached(shot.position, shot.clip->length());
+    }
+    // Most frames every one-shot goes on: the list is left alone then.
+    if (anyEnded) {
+        std::erase_if(oneShots, [](const OneShot& s) { return Time::Reached(s.position, s.clip->length()); });
+    }
     RestIfSilent();
 }

@@ -23,6 +23,8 @@ glm::vec2 UICamera::CanvasToScreen(glm::vec2 canvas) {
 }
 
 void UICamera::Update() {
+    // Most frames no finger is down and no button changes: nothing to hit test or hand out.
+    if (!Input::AnyPointerInput()) return;
     if (Input::GetMouseButtonDown(0)) Press(mouseFinger, Input::mousePosition());
     if (Input::GetMouseButtonUp(0)) Release(mouseFinger, Input::mousePosition());
     for (int i = 0; i < Input::touchCount(); ++i) {
@@ -36,11 +38,12 @@ void UICamera::Update() {
 UIBoxCollider* UICamera::Raycast(glm::vec2 canvasPoint) const {
     UIBoxCollider* best = nullptr;
     // Later objects are drawn on top of earlier ones of the same depth, so they win ties.
+    // The order is asked first: a collider under the best so far needs no hit test.
     for (UIBoxCollider* collider : UIBoxCollider::Hittable()) {
-        if (&collider->world() != &world() || !collider->Contains(canvasPoint)) continue;
+        if (&collider->world() != &world()) continue;
         const bool onTop = !best || collider->depth > best->depth ||
                            (collider->depth == best->depth && collider->creationOrder() > best->creationOrder());
-        if (onTop) best = collider;
+        if (onTop && collider->Contains(canvasPoint)) best = collider;
     }
     return best;
 }

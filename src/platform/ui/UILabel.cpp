@@ -7,9 +7,9 @@ UILabel::TextObserver& Observer() {
 }
 }  // namespace
 
-void UILabel::SetText(const std::string& value) {
+void UILabel::SetText(std::string_view value) {
     if (value == currentText) return;
-    currentText = value;
+    currentText.assign(value);
     if (Observer() && IsAlive()) Observer()(*this, currentText);
 }
 

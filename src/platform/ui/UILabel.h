@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/UIWidget.h"
 
@@ -14,7 +15,7 @@ public:
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.0f};  // alpha 0: no outline
 
     const std::string& text() const { return currentText; }
-    void SetText(const std::string& value);
+    void SetText(std::string_view value);
 
     // Told of every change of a label's text (the headless runner traces them).
     using TextObserver = std::function<void(const UILabel&, const std::string&)>;
