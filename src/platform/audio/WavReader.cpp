@@ -1,6 +1,9 @@
 #include "platform/audio/WavReader.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -89,6 +92,7 @@ struct Layout {
 };
 
 constexpr std::size_t kFormatBytes = 16;  // all that is read of a format chunk
+constexpr std::size_t kHeadBytes = 512;   // read at once by ReadHeader
 
 bool FindLayout(std::size_t size, const ReadAt& read, Layout& layout, std::string& error) {
     const std::string_view header = size >= 12 ? read(0, 12) : std::string_view{};
@@ -142,27 +146,44 @@ bool WavReader::Decode(std::string_view bytes, DecodedWav& out, std::string& err
 }
 
 bool WavReader::ReadHeader(const std::filesystem::path& file, WavHeader& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
+    // Every scene reads the headers of the whole sound folder as it is built, so this is plain
+    // reads at an offset: a file stream costs several times as much to set up as to read these
+    // few bytes. The chunk headers of an ordinary file lie within its first block, read once;
+    // only chunks beyond it are read on their own.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = "cannot open the file";
         return false;
     }
-    const auto end = in.tellg();
-    if (end < 0) {
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_size < 0) {
         error = "cannot read the file";
         return false;
     }
-    std::string buffer;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    const auto readAt = [fd](std::string& into, std::size_t at, std::size_t count) {
+        into.resize(count);
+        std::size_t got = 0;
+        while (got < count) {
+            const ssize_t n = ::pread(fd, into.data() + got, count - got, static_cast<off_t>(at + got));
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        into.resize(got);
+    };
+    std::string head, buffer;
+    readAt(head, 0, std::min(size, kHeadBytes));
     const ReadAt read = [&](std::size_t at, std::size_t count) {
-        buffer.resize(count);
-        in.clear();
-        in.seekg(static_cast<std::streamoff>(at));
-        in.read(buffer.data(), static_cast<std::streamsize>(count));
-        buffer.resize(in ? count : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        if (at <= head.size() && count <= head.size() - at) return std::string_view(head).substr(at, count);
+        readAt(buffer, at, count);
         return std::string_view(buffer);
     };
     Layout layout;
-    if (!FindLayout(static_cast<std::size_t>(end), read, layout, error)) return false;
+    if (!FindLayout(size, read, layout, error)) return false;
     out.frequency = layout.format.frequency;
     out.frames = layout.dataSize / FrameBytes(layout.format);  // a torn last frame is dropped
     return true;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -79,11 +79,11 @@ Connection CheckLooksLikeSqlite(const fs::path& file) {
     if (error || !fs::is_regular_file(status)) return {};  // missing, or for SQLite to report
     const std::uintmax_t size = fs::file_size(file, error);
     if (error || size == 0) return {};
-    std::ifstream in(file, std::ios::binary);
+    // C stdio, not a file stream: this runs at every start, and a stream costs more to set up.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     std::string start(kSqliteMagic.size(), '\0');
-    in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    if (!in) {
-        if (size < kSqliteHeaderBytes && in.eof())
+    if (!in || std::fread(start.data(), 1, start.size(), in.get()) != start.size()) {
+        if (in && size < kSqliteHeaderBytes && std::feof(in.get()))
             return {nullptr, Problem::Unreadable,
                     fmt::format("{} byte{}, too short for an SQLite database", size, size == 1 ? "" : "s")};
         return {};  // cannot be read now: SQLite will say why
@@ -168,6 +168,16 @@ Connection Configure(sqlite3* db, const fs::path& file) {
     int code = Query(db, "PRAGMA page_size = 1024", none);
     if (code == SQLITE_OK) code = Query(db, "PRAGMA journal_mode = WAL", mode);
     if (code == SQLITE_OK) code = Query(db, "PRAGMA synchronous = NORMAL", none);
+    // The log and its index stay on disk between runs: making both again at every start and
+    // removing them at every exit was about a fifth of the time the store takes to open and close.
+    // A close still checkpoints first, so durability is the same; the size limit of 0 is what has
+    // it empty the kept log, which would otherwise keep its old frames for every later close to
+    // write back and sync again. Refused, either only costs that time, so neither is checked.
+    if (code == SQLITE_OK) {
+        Query(db, "PRAGMA journal_size_limit = 0", none);
+        int persist = 1;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    }
     if (code == SQLITE_OK) {
         code = Query(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID", none);
     }

@@ -92,6 +92,12 @@ TEST(WavReader, DecodesThePcmKindsToMonoFloats) {
          Riff(Format(1, 1, 44100, 16) + Chunk("LIST", "abc") + Chunk("data", Samples16({16384}))),
          {0.5f},
          44100},
+        // The header reader takes a file's first block at once: chunks past it are read apart.
+        {"long chunks before the format and the data",
+         Riff(Chunk("LIST", std::string(700, 'x')) + Format(1, 1, 44100, 16) +
+              Chunk("JUNK", std::string(3001, 'y')) + Chunk("data", Samples16({16384}))),
+         {0.5f},
+         44100},
     };
     for (const GoodFile& file : files) {
         SCOPED_TRACE(file.name);

@@ -107,6 +107,22 @@ TEST(SqlitePreferencesStore, FileIsPlainSqliteInWalMode) {
     EXPECT_EQ(Scalar(file, "SELECT typeof(value) FROM prefs WHERE key = 'name'"), "text");
 }
 
+// The log may stay on disk between runs, but a clean close leaves nothing in it: every save is in
+// the main file, and the next start has nothing to replay or to write back at its own close.
+TEST(SqlitePreferencesStore, ACleanCloseLeavesEverySaveInTheMainFile) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.db";
+    for (int run = 1; run <= 2; ++run) {
+        auto store = SqlitePreferencesStore::Open(file);
+        store->SetInt("coins", run);
+    }
+    const fs::path log = file.string() + "-wal";
+    EXPECT_TRUE(!fs::exists(log) || fs::file_size(log) == 0);
+    const fs::path alone = folder / "alone.db";
+    fs::copy_file(file, alone);
+    EXPECT_EQ(Scalar(alone, "SELECT value FROM prefs WHERE key = 'coins'"), "2");
+}
+
 struct FreshStartCase {
     const char* name;
     std::function<fs::path(const TempFolder&)> prepare;  // returns the store path
