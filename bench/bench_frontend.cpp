@@ -129,12 +129,12 @@ BENCHMARK(DuelPresentOnly)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecon
 // Frames as a window runs them: each frame's remaining 1/60 s slept, as DesktopApp::Run does, so
 // that caches and the processor's clock cool between frames as they do in play (back to back
 // they stay warm and read lower). Process time: the sound thread's mixing counts too.
-void PacedFrames(benchmark::State& state, DesktopApp& app) {
+void PacedFrames(benchmark::State& state, DesktopApp& app, bool draw = true) {
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(kFrame));
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        app.Frame(kFrame);
+        app.Frame(kFrame, draw);
         std::this_thread::sleep_until(begin + period);
     }
 }
@@ -146,6 +146,39 @@ void DuelFramePaced(benchmark::State& state) {
     state.counters["still dueling"] = app->world().Find("EndGamePanel") ? 0 : 1;
 }
 BENCHMARK(DuelFramePaced)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The floor under the paced frames: the same duel paced without drawing (the step, the sound
+// thread's mixing, the sleeps).
+void DuelFramePacedWithoutDrawing(benchmark::State& state) {
+    auto app = DuelUnderWay(state);
+    if (!app) return;
+    PacedFrames(state, *app, false);
+}
+BENCHMARK(DuelFramePacedWithoutDrawing)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The sheep duel under way: both players tapping at the same rate from the start, the countdown
+// over; its round lasts five seconds, so that these frames all fall within it.
+void SheepDuelFramePaced(benchmark::State& state) {
+    const fs::path file = Scratch() / "sheep.script";
+    {
+        std::ofstream out(file);
+        for (int i = 0; i < 200; ++i) {
+            const double t = 0.5 + i * 0.1;
+            out << t << " key A down\n" << t + 0.03 << " key A up\n";
+            out << t + 0.05 << " key L down\n" << t + 0.08 << " key L up\n";
+        }
+    }
+    CommandLine options = Options(file.string());
+    options.scene = "SheepDuel";
+    auto app = std::make_unique<DesktopApp>(options, Window());
+    if (app->Start() != 0) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (int i = 0; i < 4 * 60; ++i) app->Frame(kFrame, i % 10 == 0);
+    PacedFrames(state, *app);
+}
+BENCHMARK(SheepDuelFramePaced)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(180);
 
 // The lobby as the game opens on it, frames back to back (paced:0) and paced (1).
 void LobbyFrame(benchmark::State& state) {

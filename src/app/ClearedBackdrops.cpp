@@ -51,6 +51,7 @@ ClearedBackdrops::Laid ClearedBackdrops::Make(SDL_Texture* texture, SDL_Color ba
     SDL_SetTextureBlendMode(version, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(version, scaling);
     laid.texture = version;
+    laid.serial = ++made;
     laid.width = w;
     laid.height = h;
     if (read) laid.pixels = std::move(pixels);
@@ -59,7 +60,9 @@ ClearedBackdrops::Laid ClearedBackdrops::Make(SDL_Texture* texture, SDL_Color ba
 
 void ClearedBackdrops::EndFrame() {
     ++frame;
-    unused_entries::Drop(versions, frame, 60, kKeepFrames, [](auto& version) {
-        if (version.laid.texture) SDL_DestroyTexture(version.laid.texture);
+    unused_entries::Drop(versions, frame, 60, kKeepFrames, [this](auto& version) {
+        if (!version.laid.texture) return;
+        SDL_DestroyTexture(version.laid.texture);
+        ++releaseCount;
     });
 }

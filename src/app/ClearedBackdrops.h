@@ -25,11 +25,13 @@ public:
         int width = 0;
         int height = 0;
         std::vector<std::uint32_t> pixels;  // ARGB, read back once, for stretching on the processor
+        long long serial = 0;               // tells this version from any made before or after
     };
     // `texture` tinted by `tint` over `background`, opaque, at the picture's own size; null if it
     // cannot be made.
     const Laid* Get(SDL_Texture* texture, SDL_Color background, SDL_Color tint);
     void EndFrame();
+    long long released() const { return releaseCount; }
 
 private:
     struct Version {
@@ -41,4 +43,6 @@ private:
     SDL_Renderer* renderer;
     std::map<std::tuple<SDL_Texture*, std::uint32_t, std::uint32_t>, Version> versions;
     long long frame = 0;
+    long long releaseCount = 0;
+    long long made = 0;
 };

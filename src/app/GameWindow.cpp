@@ -57,10 +57,32 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         window->refresh = mode.refresh_rate;
     if (!window->CreateRenderer(error) || !window->EnsureCanvas(error)) return nullptr;
+    SDL_AddEventWatch(&GameWindow::Watch, window.get());
+    window->watching = true;
     return window;
 }
 
+// Events are watched as they are queued, ahead of the game's own polling: whatever may have spoilt
+// the window's pixels makes the next frame whole.
+int SDLCALL GameWindow::Watch(void* self, SDL_Event* event) {
+    auto* window = static_cast<GameWindow*>(self);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(window->sdlWindow)) return 1;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            window->shownLost = true;
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
 GameWindow::~GameWindow() {
+    if (watching) SDL_DelEventWatch(&GameWindow::Watch, this);
     if (canvasTexture) SDL_DestroyTexture(canvasTexture);
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (sdlWindow) SDL_DestroyWindow(sdlWindow);
@@ -91,23 +113,36 @@ bool GameWindow::CreateRenderer(std::string& error) {
             return false;
         }
     }
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return true;
 }
 
 bool GameWindow::EnsureCanvas(std::string& error) {
     int w = Screen::width, h = Screen::height;
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &outputWidth, &outputHeight);
     if (!fixedCanvas) {
         // Drawn at the size it is shown at: sharp text, and no pixel drawn that is not seen.
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(sdlRenderer, &outputWidth, &outputHeight);
         const SDL_Rect shown = Letterbox(outputWidth, outputHeight).pixelDestination();
         w = std::max(shown.w, Screen::width / 8);
         h = std::max(shown.h, Screen::height / 8);
     }
+    shownLost = true;
+    if (software && !fixedCanvas && w == outputWidth && h == outputHeight) {
+        if (canvasTexture) SDL_DestroyTexture(canvasTexture);
+        canvasTexture = nullptr;
+        direct = true;
+        UseSize(w, h);
+        return true;
+    }
     if (canvasTexture) {
         int currentWidth = 0, currentHeight = 0;
         SDL_QueryTexture(canvasTexture, nullptr, nullptr, &currentWidth, &currentHeight);
-        if (currentWidth == w && currentHeight == h) return true;
+        if (currentWidth == w && currentHeight == h) {
+            UseSize(w, h);
+            return true;
+        }
     }
     SDL_Texture* texture =
         SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -118,8 +153,15 @@ bool GameWindow::EnsureCanvas(std::string& error) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (canvasTexture) SDL_DestroyTexture(canvasTexture);
     canvasTexture = texture;
-    scale = static_cast<float>(h) / static_cast<float>(Screen::height);
+    direct = false;
+    UseSize(w, h);
     return true;
+}
+
+void GameWindow::UseSize(int width, int height) {
+    canvasWidth = width;
+    canvasHeight = height;
+    scale = static_cast<float>(height) / static_cast<float>(Screen::height);
 }
 
 void GameWindow::WindowSize(int& width, int& height) const {
@@ -127,12 +169,32 @@ void GameWindow::WindowSize(int& width, int& height) const {
 }
 
 void GameWindow::BeginFrame() {
-    SDL_SetRenderTarget(sdlRenderer, canvasTexture);
+    SDL_SetRenderTarget(sdlRenderer, canvas());
     SDL_SetRenderDrawColor(sdlRenderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(sdlRenderer);
 }
 
+FrameDamage& GameWindow::StartNoting() {
+    if (shownLost.exchange(false)) damage.Forget();
+    damage.Begin(drawArea());
+    return damage;
+}
+
+// A clear ignores the clip; a fill keeps to it.
+void GameWindow::BeginFrame(const SDL_Rect& area) {
+    SDL_SetRenderTarget(sdlRenderer, canvas());
+    SDL_RenderSetClipRect(sdlRenderer, &area);
+    SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdlRenderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(sdlRenderer, &area);
+}
+
 void GameWindow::Present() {
+    if (direct) {
+        SDL_RenderSetClipRect(sdlRenderer, nullptr);
+        SDL_RenderPresent(sdlRenderer);
+        return;
+    }
     SDL_SetRenderTarget(sdlRenderer, nullptr);
     SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer);

@@ -20,29 +20,73 @@ std::uint32_t Argb(SDL_Color c) {
 }  // namespace
 
 MeshLayerDrawer::MeshLayerDrawer(SDL_Renderer* target, TextureCache& cache, ScaledCopies& scaled,
-                                 ProcessorBlend& blend, PicturePixels& pixels)
-    : renderer(target), pictures(cache), copies(scaled), processor(blend), pixelsOf(pixels) {
+                                 ProcessorBlend& blend, PicturePixels& pixels, const DrawPass& drawPass)
+    : renderer(target), pictures(cache), copies(scaled), processor(blend), pixelsOf(pixels), pass(drawPass) {
     SDL_RendererInfo info;
     scalesOnProcessor = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void MeshLayerDrawer::Draw(const World& world) {
-    calls = 0;
-    backdrops.EndFrame();
+void MeshLayerDrawer::Build(const World& world) {
     view.Build(world);
+}
+
+void MeshLayerDrawer::Draw() {
+    calls = 0;
     if (view.views().empty()) return;
     for (const View3D::CameraView& camera : view.views()) {
         const glm::vec4 v = camera.viewport * pixelsPerUnit;
         const int left = static_cast<int>(std::lround(v.x)), top = static_cast<int>(std::lround(v.y));
-        const SDL_Rect clip{left, top, static_cast<int>(std::lround(v.x + v.z)) - left,
-                            static_cast<int>(std::lround(v.y + v.w)) - top};
+        SDL_Rect clip{left, top, static_cast<int>(std::lround(v.x + v.z)) - left,
+                      static_cast<int>(std::lround(v.y + v.w)) - top};
         if (clip.w <= 0 || clip.h <= 0) continue;
+        if (pass.noting) {
+            NoteCamera(camera, clip);
+            continue;
+        }
+        if (pass.clipped && !SDL_IntersectRect(&clip, &pass.area, &clip)) continue;
         SDL_RenderSetClipRect(renderer, &clip);
         if (!scalesOnProcessor || !DrawInMemory(camera, clip)) DrawThroughSdl(camera, clip);
     }
+    if (pass.noting) return;
     CloseMemory(true);  // what is drawn next may go into the same memory
-    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, pass.clipped ? &pass.area : nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+// Each piece within the camera's clip. Drawn in memory, every piece lands on the pixels it would
+// whole; through SDL a picture is scaled as SDL scales, differently under a clip.
+void MeshLayerDrawer::NoteCamera(const View3D::CameraView& camera, const SDL_Rect& clip) {
+    const bool exact = scalesOnProcessor;
+    if (camera.clear) pass.Reaches(clip, DrawHash().Add(camera.background).value(), exact);
+    view.ForEachItem(camera, [&](const View3D::Item& item) {
+        DrawHash hash;
+        hash.Add(item.kind).Add(item.points).Add(item.color);
+        SDL_FPoint corners[3];
+        int count = 3;
+        if (item.kind == View3D::Kind::Picture) {
+            Placed at;
+            if (!Place(item, at)) return;
+            hash.Add(at.texture).Add(at.dst).Add(SizedCopy(at));
+            corners[0] = {at.dst.x, at.dst.y};
+            corners[1] = {at.dst.x + at.dst.w, at.dst.y + at.dst.h};
+            count = 2;
+        } else {
+            if (item.kind == View3D::Kind::TexturedTriangle) {
+                hash.Add(item.uvs).Add(item.sprite ? pictures.Get(item.sprite->name).texture : nullptr);
+            }
+            for (int k = 0; k < 3; ++k) corners[k] = {item.points[k].x * pixelsPerUnit, item.points[k].y * pixelsPerUnit};
+        }
+        SDL_Rect bounds = FrameDamage::Bounds(corners, count);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return;
+        pass.Reaches(bounds, hash.value(), exact && item.kind != View3D::Kind::TexturedTriangle);
+    });
+}
+
+SDL_Texture* MeshLayerDrawer::SizedCopy(const Placed& at) {
+    const int width = static_cast<int>(at.dst.w), height = static_cast<int>(at.dst.h);
+    if (!at.picture || (width == at.width && height == at.height) || width > kLargestCopy || height > kLargestCopy)
+        return nullptr;
+    return copies.Get(at.texture, width, height);
 }
 
 void MeshLayerDrawer::CloseMemory(bool hold) {
@@ -174,7 +218,7 @@ bool MeshLayerDrawer::PictureInMemory(const View3D::Item& item, const SDL_Color*
         const ClearedBackdrops::Laid* laid = backdrops.Get(at.texture, *background, at.tint);
         if (laid && !laid->pixels.empty()) {
             if (clearPending) Clear(ProcessorBlend::Covered(at.dst));
-            processor.StretchInto(area, laid->pixels.data(), laid->width, laid->height, at.dst, false, kUntinted);
+            processor.StretchOpaqueInto(area, laid->pixels.data(), laid->width, laid->height, at.dst, laid->serial);
             return true;
         }
     }
@@ -182,8 +226,7 @@ bool MeshLayerDrawer::PictureInMemory(const View3D::Item& item, const SDL_Color*
     const int width = static_cast<int>(at.dst.w), height = static_cast<int>(at.dst.h);
     const SDL_Point corner{static_cast<int>(at.dst.x), static_cast<int>(at.dst.y)};
     // A copy at size, where one is kept, has the same filtered look as one drawn through SDL.
-    if (at.picture && (width != at.width || height != at.height) && width <= kLargestCopy &&
-        height <= kLargestCopy && copies.Get(at.texture, width, height)) {
+    if (SizedCopy(at)) {
         if (const std::vector<std::uint32_t>* copy = copies.Pixels(at.texture, width, height)) {
             ProcessorBlend::PictureInto(area, copy->data(), width, height, corner, at.tint);
             return true;

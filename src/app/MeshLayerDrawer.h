@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ClearedBackdrops.h"
+#include "app/FrameDamage.h"
 #include "app/PicturePixels.h"
 #include "app/ProcessorBlend.h"
 #include "app/ScaledCopies.h"
@@ -24,12 +25,22 @@ class World;
 
 class MeshLayerDrawer {
 public:
+    // `pass`: whether the frame is noted or drawn, and where (see FrameDamage).
     MeshLayerDrawer(SDL_Renderer* renderer, TextureCache& pictures, ScaledCopies& scaledCopies,
-                    ProcessorBlend& processor, PicturePixels& picturePixels);
+                    ProcessorBlend& processor, PicturePixels& picturePixels, const DrawPass& pass);
 
     // Texture pixels per canvas pixel of the target the next frames are drawn into.
     void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
-    void Draw(const World& world);
+    // The frame's views, projected once for noting and drawing alike.
+    void Build(const World& world);
+    // Draws (or notes) the views built last.
+    void Draw();
+    void Draw(const World& world) {
+        Build(world);
+        Draw();
+    }
+    void EndFrame() { backdrops.EndFrame(); }
+    long long texturesReleased() const { return backdrops.released(); }
     // SDL drawing calls of the last frame (clears, geometry, copies; a view drawn in memory is one).
     std::size_t callsLastFrame() const { return calls; }
     View3D& stage() { return view; }
@@ -44,6 +55,9 @@ private:
         SDL_Color tint{255, 255, 255, 255};
     };
 
+    void NoteCamera(const View3D::CameraView& camera, const SDL_Rect& clip);
+    // The copy at size a picture is drawn from in memory, if one is kept.
+    SDL_Texture* SizedCopy(const Placed& at);
     bool DrawInMemory(const View3D::CameraView& camera, const SDL_Rect& clip);
     // Puts the area back, or leaves it held by the processor for the pieces after the 3D layer.
     void CloseMemory(bool hold = false);
@@ -67,6 +81,7 @@ private:
     ScaledCopies& copies;
     ProcessorBlend& processor;
     PicturePixels& pixelsOf;
+    const DrawPass& pass;
     ClearedBackdrops backdrops{renderer};
     bool scalesOnProcessor = false;
     float pixelsPerUnit = 1.0f;

@@ -95,8 +95,11 @@ void ProcessorBlend::PictureRow(std::uint32_t* row, const std::uint32_t* picture
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i tintLanes = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= count; i += 4) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + i));
+        // Four clear pixels leave the row as it is (a vignette is mostly clear): not read, not written.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, alphaBytes), zero)) == 0xFFFF) continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
         __m128i colour, alpha;
         Tinted(_mm_unpacklo_epi8(p, zero), tintLanes, colour, alpha);
@@ -191,6 +194,31 @@ void ProcessorBlend::StretchInto(const Area& area, const std::uint32_t* picture,
         std::uint32_t* into = blend ? stretchedRow.data() : row;
         FilterDown(upper.data(), lower.data(), weight, into, n);
         if (blend) PictureRow(row, stretchedRow.data(), part.w, tint);
+    }
+}
+
+void ProcessorBlend::StretchOpaqueInto(const Area& area, const std::uint32_t* picture, int width, int height,
+                                       const SDL_FRect& dst, long long serial) {
+    if (width <= 0 || height <= 0 || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
+    const SDL_Rect covered = Covered(dst);
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&covered, &area.clip, &part)) return;
+    SDL_Rect inside;
+    const bool same = kept.source == picture && kept.serial == serial && kept.width == width &&
+                      kept.height == height && kept.dst.x == dst.x && kept.dst.y == dst.y && kept.dst.w == dst.w &&
+                      kept.dst.h == dst.h;
+    if (!same || !SDL_IntersectRect(&part, &kept.rect, &inside) || inside.w != part.w || inside.h != part.h) {
+        StretchInto(area, picture, width, height, dst, false, {255, 255, 255, 255});
+        kept = {picture, serial, width, height, dst, part, std::move(kept.pixels)};
+        kept.pixels.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
+        for (int y = part.y; y < part.y + part.h; ++y)
+            std::copy_n(area.Row(y) + part.x, part.w, kept.pixels.data() + static_cast<std::ptrdiff_t>(y - part.y) * part.w);
+        return;
+    }
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const std::uint32_t* from =
+            kept.pixels.data() + static_cast<std::ptrdiff_t>(y - kept.rect.y) * kept.rect.w + (part.x - kept.rect.x);
+        std::copy_n(from, part.w, area.Row(y) + part.x);
     }
 }
 

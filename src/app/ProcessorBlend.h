@@ -58,6 +58,11 @@ public:
                             SDL_Color tint);
     void StretchInto(const Area& area, const std::uint32_t* pixels, int width, int height, const SDL_FRect& dst,
                      bool blend, SDL_Color tint);
+    // An opaque picture stretched as it is, the last such stretch kept: drawn again over the same
+    // rectangle (the hills behind the range, frame after frame) it is copied, not filtered anew.
+    // `serial` tells the picture from any other that may come to lie at the same address.
+    void StretchOpaqueInto(const Area& area, const std::uint32_t* pixels, int width, int height,
+                           const SDL_FRect& dst, long long serial);
 
     // The whole pixels whose centres lie inside `dst`, which a stretch over it covers.
     static SDL_Rect Covered(const SDL_FRect& dst);
@@ -79,6 +84,14 @@ private:
     std::vector<std::uint16_t> upper, lower;  // two picture rows filtered across
     std::vector<std::uint64_t> spread;        // a picture row's texels in 16-bit lanes
     std::vector<std::uint32_t> stretchedRow;
+    struct KeptStretch {
+        const std::uint32_t* source = nullptr;
+        long long serial = 0;
+        int width = 0, height = 0;
+        SDL_FRect dst{0, 0, 0, 0};
+        SDL_Rect rect{0, 0, 0, 0};  // target pixels kept
+        std::vector<std::uint32_t> pixels;
+    } kept;
     Area held;
     bool holding = false;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/FrameDamage.h"
+
 LocalRect LocalRect::Centred(float width, float height) {
     LocalRect rect;
     rect.min = {-width * 0.5f, -height * 0.5f};
@@ -78,4 +80,18 @@ void QuadBatch::Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
     if (indices.empty()) return;
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+SDL_Rect QuadBatch::Bounds() const {
+    std::vector<SDL_FPoint> corners;
+    corners.reserve(vertices.size());
+    for (const SDL_Vertex& v : vertices) corners.push_back(v.position);
+    return FrameDamage::Bounds(corners.data(), static_cast<int>(corners.size()));
+}
+
+std::uint64_t QuadBatch::Hash() const {
+    DrawHash hash;
+    for (const SDL_Vertex& v : vertices) hash.Add(v.position).Add(v.color).Add(v.tex_coord);
+    for (int i : indices) hash.Add(i);
+    return hash.value();
 }

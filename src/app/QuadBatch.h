@@ -3,6 +3,7 @@
 // pie of a radial fill, in the widget's own coordinates with texture coordinates to match.
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "app/WidgetFrame.h"
@@ -27,6 +28,9 @@ public:
     // A pie from twelve o'clock clockwise, covering `fill` of the full turn of the rectangle.
     void AddRadial(const WidgetFrame& frame, const LocalRect& rect, float fill, SDL_Color color);
     void Draw(SDL_Renderer* renderer, SDL_Texture* texture) const;
+    // The pixels the triangles can touch, and a hash of them (corners, colours, texture coordinates).
+    SDL_Rect Bounds() const;
+    std::uint64_t Hash() const;
 
 private:
     int AddVertex(const WidgetFrame& frame, const LocalRect& rect, glm::vec2 unit, SDL_Color color);

@@ -52,7 +52,9 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* texture, int width, int height) {
 
 void ScaledCopies::EndFrame() {
     ++frame;
-    unused_entries::Drop(copies, frame, 60, kKeepFrames, [](auto& copy) {
-        if (copy.texture) SDL_DestroyTexture(copy.texture);
+    unused_entries::Drop(copies, frame, 60, kKeepFrames, [this](auto& copy) {
+        if (!copy.texture) return;
+        SDL_DestroyTexture(copy.texture);
+        ++releaseCount;
     });
 }

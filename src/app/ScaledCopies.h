@@ -26,6 +26,7 @@ public:
     // processor; null while there is no copy.
     const std::vector<std::uint32_t>* Pixels(SDL_Texture* texture, int width, int height);
     void EndFrame();
+    long long released() const { return releaseCount; }
 
 private:
     struct Copy {
@@ -39,4 +40,5 @@ private:
     SDL_Renderer* renderer;
     std::map<std::tuple<SDL_Texture*, int, int>, Copy> copies;
     long long frame = 0;
+    long long releaseCount = 0;
 };

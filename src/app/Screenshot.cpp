@@ -4,7 +4,9 @@
 
 SurfacePtr Screenshot::Capture(SDL_Renderer* renderer, SDL_Texture* target) {
     int w = 0, h = 0;
-    if (SDL_QueryTexture(target, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    if (target ? SDL_QueryTexture(target, nullptr, nullptr, &w, &h) != 0
+               : SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
+        return nullptr;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);

@@ -26,8 +26,9 @@ SDL_Color ToColor(const glm::vec4& color) {
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 }  // namespace
 
-SpriteLayerDrawer::SpriteLayerDrawer(SDL_Renderer* target, TextureCache& cache, std::function<void()> before)
-    : renderer(target), pictures(cache), beforeDrawing(std::move(before)) {}
+SpriteLayerDrawer::SpriteLayerDrawer(SDL_Renderer* target, TextureCache& cache, const DrawPass& drawPass,
+                                     std::function<void()> before)
+    : renderer(target), pictures(cache), pass(drawPass), beforeDrawing(std::move(before)) {}
 
 void SpriteLayerDrawer::Draw(const World& world, bool overUi) {
     drawn = 0;
@@ -84,9 +85,17 @@ void SpriteLayerDrawer::DrawParticles(const Camera2D& camera, const ParticleSyst
 void SpriteLayerDrawer::DrawQuad(const Sprite& sprite, const Quad& quad, SDL_Color tint) {
     SDL_Texture* texture = sprite ? pictures.Get(sprite.name).texture : pictures.White();
     if (!texture) return;
-    if (drawn == 0 && beforeDrawing) beforeDrawing();
     const SDL_FRect dst{quad.centre.x - quad.width * 0.5f, quad.centre.y - quad.height * 0.5f, quad.width,
                         quad.height};
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    // Pixel for pixel, unturned and unmirrored, a picture lands the same under any clip.
+    const bool exact = quad.angle == 0.0 && quad.flip == SDL_FLIP_NONE && static_cast<int>(dst.w) == w &&
+                       static_cast<int>(dst.h) == h;
+    const std::uint64_t hash = DrawHash().Add(texture).Add(dst).Add(quad.angle).Add(quad.flip).Add(tint).value();
+    const SDL_FPoint centre{quad.width * 0.5f, quad.height * 0.5f};
+    if (!pass.Reaches(FrameDamage::Bounds(dst, quad.angle, centre), hash, exact)) return;
+    if (drawn == 0 && beforeDrawing) beforeDrawing();
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

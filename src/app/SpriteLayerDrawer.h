@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/FrameDamage.h"
 #include "app/TextureCache.h"
 #include "platform/ui/Sprite.h"
 
@@ -19,8 +20,10 @@ class ParticleSystemRenderer;
 
 class SpriteLayerDrawer {
 public:
-    // `beforeDrawing`, if given, runs before the first picture of a pass goes to the renderer.
-    SpriteLayerDrawer(SDL_Renderer* renderer, TextureCache& pictures, std::function<void()> beforeDrawing = {});
+    // `beforeDrawing`, if given, runs before the first picture of a pass goes to the renderer;
+    // `pass`: whether the frame is noted or drawn, and where (see FrameDamage).
+    SpriteLayerDrawer(SDL_Renderer* renderer, TextureCache& pictures, const DrawPass& pass = kWholeFrame,
+                      std::function<void()> beforeDrawing = {});
 
     // Texture pixels per canvas pixel of the target the next frames are drawn into.
     void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
@@ -44,6 +47,7 @@ private:
 
     SDL_Renderer* renderer;
     TextureCache& pictures;
+    const DrawPass& pass;
     std::function<void()> beforeDrawing;
     float pixelsPerUnit = 1.0f;
     std::size_t drawn = 0;

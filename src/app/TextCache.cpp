@@ -80,5 +80,8 @@ SDL_Surface* TextCache::Render(const TextKey& key) {
 
 void TextCache::EndFrame() {
     ++frame;
-    unused_entries::Drop(images, frame, 30, kKeepFrames, [](Image& image) { SDL_DestroyTexture(image.texture); });
+    unused_entries::Drop(images, frame, 30, kKeepFrames, [this](Image& image) {
+        SDL_DestroyTexture(image.texture);
+        ++releaseCount;
+    });
 }

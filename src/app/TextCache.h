@@ -43,6 +43,7 @@ public:
     const Image* Get(const TextKey& key);
     void EndFrame();
     long long renders() const { return renderCount; }
+    long long released() const { return releaseCount; }
 
     static int OutlineWidth(int pixelSize);
 
@@ -54,4 +55,5 @@ private:
     std::unordered_map<TextKey, Image, TextKeyHash> images;
     long long frame = 0;
     long long renderCount = 0;
+    long long releaseCount = 0;
 };

@@ -46,15 +46,51 @@ WorldRenderer::WorldRenderer(SDL_Renderer* target)
 }
 
 void WorldRenderer::Draw(const World& world) {
+    pass = {};
+    meshLayer.Build(world);
+    DrawLayers(world);
+    EndFrame();
+}
+
+void WorldRenderer::Note(const World& world, FrameDamage& damage) {
+    if (const long long released = texturesReleased(); released != releasedWhenNoted) {
+        releasedWhenNoted = released;
+        damage.Everything();
+    }
+    pass = {};
+    pass.noting = &damage;
+    meshLayer.Build(world);
+    DrawLayers(world);
+    pass = {};
+}
+
+// The 3D views were built when the frame was noted.
+void WorldRenderer::DrawChanged(const World& world, const SDL_Rect& area) {
+    pass = {};
+    pass.clipped = true;
+    pass.area = area;
+    DrawLayers(world);
+    pass = {};
+}
+
+long long WorldRenderer::texturesReleased() const {
+    return textCache.released() + scaledCopies.released() + meshLayer.texturesReleased();
+}
+
+void WorldRenderer::DrawLayers(const World& world) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     Collect(world);
-    meshLayer.Draw(world);  // the 3D cameras lie under the 2D layer and the HUD
+    meshLayer.Draw();  // the 3D cameras lie under the 2D layer and the HUD
     spriteLayer.Draw(world, false);
     for (const Item& item : items) DrawItem(item);
     spriteLayer.Draw(world, true);
     processorBlend.Release();
+}
+
+void WorldRenderer::EndFrame() {
     textCache.EndFrame();
     scaledCopies.EndFrame();
+    meshLayer.EndFrame();
 }
 
 void WorldRenderer::Collect(const World& world) {
@@ -154,6 +190,8 @@ void WorldRenderer::DrawSlider(const UISlider& slider, const WidgetFrame& frame,
 
 // Triangles carry their tint in their corners; the picture itself must be left untinted.
 void WorldRenderer::DrawBatch(SDL_Texture* texture) {
+    // Textured triangles are left to SDL, whose sampling under a clip is not known to match.
+    if (!pass.Reaches(batch.Bounds(), DrawHash().Add(batch.Hash()).Add(texture).value(), false)) return;
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -175,6 +213,8 @@ void WorldRenderer::DrawRect(SDL_Texture* texture, bool opaque, const WidgetFram
         return;
     }
     if (!texture && place.angle == 0.0) {
+        const std::uint64_t hash = DrawHash().Add(place.dst).Add(tint).value();
+        if (!pass.Reaches(FrameDamage::Bounds(place.dst), hash, true)) return;
         if (tint.a < 255 && FillOnProcessor(place.dst, tint)) return;
         SDL_SetRenderDrawBlendMode(renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
@@ -194,13 +234,13 @@ void WorldRenderer::DrawRect(SDL_Texture* texture, bool opaque, const WidgetFram
     const int width = static_cast<int>(std::lround(place.dst.w)),
               height = static_cast<int>(std::lround(place.dst.h));
     const bool whole = source.x == 0 && source.y == 0 && source.w == w && source.h == h;
+    SDL_Texture* const original = texture;
+    bool mixHere = false;
     if (scalesOnProcessor && whole && place.angle == 0.0 && (width != w || height != h)) {
-        SDL_Texture* const original = texture;
         if (SDL_Texture* copy = scaledCopies.Get(texture, width, height)) {
             // Anything to blend (a see-through picture, a tint) is mixed faster on the processor.
             const bool blends = !opaque || tint.a < 255 || tint.r < 255 || tint.g < 255 || tint.b < 255;
-            if (place.flip == SDL_FLIP_NONE && blends && CopyOnProcessor(original, width, height, place.dst, tint))
-                return;
+            mixHere = place.flip == SDL_FLIP_NONE && blends;
             // Whole pixels, or the copy would be scaled by a pixel after all.
             texture = copy;
             source = {0, 0, width, height};
@@ -212,6 +252,22 @@ void WorldRenderer::DrawRect(SDL_Texture* texture, bool opaque, const WidgetFram
         CropToInk(texture, w, h, source, place);
         if (source.w <= 0 || source.h <= 0) return;
     }
+    // SDL copies a picture pixel for pixel when the whole part of its rectangle is the source's
+    // size; that, unturned and unmirrored, lands the same under any clip.
+    const bool exact = place.angle == 0.0 && place.flip == SDL_FLIP_NONE &&
+                       static_cast<int>(place.dst.w) == source.w && static_cast<int>(place.dst.h) == source.h;
+    const std::uint64_t hash = DrawHash()
+                                   .Add(texture)
+                                   .Add(source)
+                                   .Add(place.dst)
+                                   .Add(place.angle)
+                                   .Add(place.centre)
+                                   .Add(place.flip)
+                                   .Add(tint)
+                                   .Add(opaque)
+                                   .value();
+    if (!pass.Reaches(FrameDamage::Bounds(place.dst, place.angle, place.centre), hash, exact)) return;
+    if (mixHere && CopyOnProcessor(original, width, height, place.dst, tint)) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/FontCache.h"
+#include "app/FrameDamage.h"
 #include "app/MeshLayerDrawer.h"
 #include "app/PicturePixels.h"
 #include "app/ProcessorBlend.h"
@@ -39,7 +40,18 @@ public:
         spriteLayer.SetPixelsPerUnit(value);
         meshLayer.SetPixelsPerUnit(value);
     }
+    // The whole frame.
     void Draw(const World& world);
+    // The frame gone through without drawing, each piece it would draw noted in `damage`.
+    void Note(const World& world, FrameDamage& damage);
+    // Only the pieces that reach `area`, into a target whose clip is `area` and whose other pixels
+    // stay as the last frame left them.
+    void DrawChanged(const World& world, const SDL_Rect& area);
+    // Ends a frame that was noted and drawn in parts (the caches count frames as shown).
+    void EndFrame();
+    // Textures let go by the caches so far: a new one may take the address of one let go, so
+    // after any the frame is drawn whole.
+    long long texturesReleased() const;
     std::size_t drawnLastFrame() const { return items.size(); }
     TextCache& texts() { return textCache; }
     TextureCache& pictures() { return pictureCache; }
@@ -52,6 +64,7 @@ private:
         const GameObject* pressedBy;  // the pressed button it belongs to, if any
     };
 
+    void DrawLayers(const World& world);
     void Collect(const World& world);
     const GameObject* PressingButton(const GameObject& object) const;
     void DrawItem(const Item& item);
@@ -81,11 +94,13 @@ private:
     ScaledCopies scaledCopies;
     PicturePixels picturePixels{renderer};
     ProcessorBlend processorBlend{renderer};
-    SpriteLayerDrawer spriteLayer{renderer, pictureCache, [this] { processorBlend.Release(); }};
-    MeshLayerDrawer meshLayer{renderer, pictureCache, scaledCopies, processorBlend, picturePixels};
+    DrawPass pass;
+    SpriteLayerDrawer spriteLayer{renderer, pictureCache, pass, [this] { processorBlend.Release(); }};
+    MeshLayerDrawer meshLayer{renderer, pictureCache, scaledCopies, processorBlend, picturePixels, pass};
     bool scalesOnProcessor = false;  // the software renderer: pictures are drawn from copies at size
     QuadBatch batch;
     float pixelsPerUnit = 1.0f;
     std::vector<Item> items;
     std::vector<const GameObject*> pressedButtons;
+    long long releasedWhenNoted = -1;
 };
