@@ -11,23 +11,27 @@
 #include "app/AutoPlayer.h"
 #include "app/FrameStepper.h"
 #include "app/HeadlessGame.h"
+#include "app/PicturePrefetch.h"
 #include "app/SaveNotice.h"
 #include "app/SceneVoices.h"
 #include "app/Screenshot.h"
 #include "app/ScriptPlayer.h"
+#include "app/ShownPictures.h"
 #include "app/Startup.h"
+#include "app/WindowFrame.h"
 #include "app/WorldRenderer.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
+#include "platform/audio/Resources.h"
 #include "platform/ui/UILabel.h"
 
-int RunDesktop(const CommandLine& options) {
+int RunDesktop(const CommandLine& options, std::unique_ptr<GameSession> session) {
     if (!HasDisplay()) return RunHeadlessDemo(options);
     WindowOptions window;
     window.fixedCanvasSize = options.screenshotPath.has_value();
 #ifdef __EMSCRIPTEN__
     // The browser calls the frames, after this returns: the app lives until its last one.
-    auto* app = new DesktopApp(options, window);
+    auto* app = new DesktopApp(options, window, std::move(session));
     app->EndsWithProcess();
     if (const int status = app->Start(); status != 0) {
         delete app;
@@ -36,15 +40,17 @@ int RunDesktop(const CommandLine& options) {
     app->HandToBrowser();
     return 0;
 #else
-    DesktopApp app(options, window);
+    DesktopApp app(options, window, std::move(session));
     app.EndsWithProcess();
     if (const int status = app.Start(); status != 0) return status;
     return app.Run();
 #endif
 }
 
-DesktopApp::DesktopApp(const CommandLine& commandLine, const WindowOptions& window)
-    : options(commandLine), windowOptions(window), console(stderr, commandLine.traceUi) {}
+DesktopApp::DesktopApp(const CommandLine& commandLine, const WindowOptions& window,
+                       std::unique_ptr<GameSession> prepared)
+    : options(commandLine), windowOptions(window), console(stderr, commandLine.traceUi),
+      session(std::move(prepared)) {}
 
 DesktopApp::~DesktopApp() {
     if (endsWithProcess) {
@@ -69,8 +75,11 @@ int DesktopApp::Start() {
         script = ScriptPlayer::Load(*options.scriptPath);
         if (!script) return 2;
     }
-    session = std::make_unique<GameSession>(options);
+    if (!session) session = std::make_unique<GameSession>(options);
     if (!session->Ready()) return 2;
+    // Decoded and opened while SDL and the window start: the first frame only hands them over.
+    auto pictures = std::make_unique<PicturePrefetch>(ShownPictures(session->world()), Resources::Root() / "Sprites");
+    FontCache::OpenAhead();
     stepper = std::make_unique<FrameStepper>(HouseAdsSdk::Shared(), options, true);
     // A finger is a finger and the mouse is the mouse: neither pretends to be the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -80,9 +89,6 @@ int DesktopApp::Start() {
         return 1;
     }
     sdlStarted = true;
-    // Controllers are optional: without them the keyboard and the screen still play.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        std::fprintf(stderr, "pocket-duels: game controllers unavailable: %s\n", SDL_GetError());
     std::string error;
     gameWindow = GameWindow::Open(windowOptions, error);
     if (!gameWindow) {
@@ -90,6 +96,7 @@ int DesktopApp::Start() {
         return 1;
     }
     worldRenderer = std::make_unique<WorldRenderer>(gameWindow->renderer());
+    worldRenderer->pictures().Expect(std::move(pictures));
     int w = 0, h = 0;
     gameWindow->WindowSize(w, h);
     mapper.SetWindowSize(w, h);
@@ -117,8 +124,19 @@ bool DesktopApp::Frame(float dt, bool draw) {
     sound.SetPaused(stepper->CoversGame());
     FollowScreenSaver();
     if (draw) Draw();
+    if (!firstFrameShown) AfterFirstFrame();
     elapsedSeconds += dt;
     return !quitting;
+}
+
+// The first frame does not wait for the devices to be looked for: SDL announces the controllers
+// already plugged in as if they had just arrived, and the next frame opens them.
+void DesktopApp::AfterFirstFrame() {
+    firstFrameShown = true;
+    worldRenderer->pictures().StopExpecting();
+    // Controllers are optional: without them the keyboard and the screen still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "pocket-duels: game controllers unavailable: %s\n", SDL_GetError());
 }
 
 void DesktopApp::PollEvents() {
@@ -136,14 +154,10 @@ void DesktopApp::PollEvents() {
 }
 
 void DesktopApp::Draw() {
-    gameWindow->BeginFrame();
-    worldRenderer->SetPixelsPerUnit(gameWindow->canvasScale());
-    worldRenderer->Draw(session->world());
-    AdOverlay::Draw(gameWindow->renderer(), worldRenderer->pictures(), worldRenderer->texts(),
-                    gameWindow->canvasScale(), HouseAdsSdk::Shared());
-    if (!session->SavesProgress())
-        SaveNotice::Draw(gameWindow->renderer(), worldRenderer->texts(), gameWindow->canvasScale());
-    gameWindow->Present();
+    // Only where the frame changed; a frame that shows what the last one did is not presented.
+    const bool drawn = window_frame::Draw(*gameWindow, *worldRenderer, session->world(), HouseAdsSdk::Shared(),
+                                          session->SavesProgress());
+    if (drawn) gameWindow->Present();
 }
 
 void DesktopApp::FollowScreenSaver() {

@@ -9,22 +9,25 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/InputMapper.h"
+#include "app/Startup.h"
 #include "platform/Debug.h"
 #include "platform/ui/UILabel.h"
 
 class FrameStepper;
-class GameSession;
 class ScriptPlayer;
 class World;
 class WorldRenderer;
 
 // Returns the exit status; 1 when no window can be opened, 2 for a bad script or scene. Without
-// a display it says so and runs the headless demo instead.
-int RunDesktop(const CommandLine& options);
+// a display it says so and runs the headless demo instead. `session`: the game already set up
+// for these options (while the window's code was being loaded), or null to set it up here.
+int RunDesktop(const CommandLine& options, std::unique_ptr<GameSession> session = nullptr);
 
 class DesktopApp {
 public:
-    DesktopApp(const CommandLine& options, const WindowOptions& window);
+    // `session`: as for RunDesktop.
+    DesktopApp(const CommandLine& options, const WindowOptions& window,
+               std::unique_ptr<GameSession> session = nullptr);
     ~DesktopApp();
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
@@ -60,6 +63,7 @@ private:
     void PollEvents();
     void Draw();
     void FollowScreenSaver();
+    void AfterFirstFrame();
     // After the last frame: the screenshot if one is asked for; the exit status.
     int Finish();
 #ifdef __EMSCRIPTEN__
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<GameSession> session;
     std::unique_ptr<FrameStepper> stepper;
     bool sdlStarted = false;
+    bool firstFrameShown = false;
     std::unique_ptr<GameWindow> gameWindow;
     std::unique_ptr<WorldRenderer> worldRenderer;
     AudioOutput sound;

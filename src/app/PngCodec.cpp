@@ -41,6 +41,13 @@ bool PngCodec::Read(const std::string& path, PngPixels& out, std::string& error)
     return true;
 }
 
+bool PngCodec::Opaque(const PngPixels& picture) {
+    for (const std::uint32_t pixel : picture.pixels) {
+        if ((pixel >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 bool PngCodec::Write(const std::string& path, const void* argb, int width, int height, int pitch,
                     std::string& error) {
     Image file;

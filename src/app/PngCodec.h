@@ -15,6 +15,8 @@ namespace PngCodec {
 // False and what went wrong in `error` for a file that cannot be read as a PNG. `out` keeps its
 // memory from picture to picture.
 bool Read(const std::string& path, PngPixels& out, std::string& error);
+// No pixel of the picture is see-through at all.
+bool Opaque(const PngPixels& picture);
 // `pitch`: bytes from one row to the next. False and what went wrong in `error`.
 bool Write(const std::string& path, const void* argb, int width, int height, int pitch, std::string& error);
 }  // namespace PngCodec

@@ -15,45 +15,33 @@ TextureCache::~TextureCache() {
     if (white) SDL_DestroyTexture(white);
 }
 
+void TextureCache::Expect(std::unique_ptr<PicturePrefetch> decoding) {
+    ahead = std::move(decoding);
+}
+
 const TextureCache::Picture& TextureCache::Get(const std::string& spriteName) {
     auto it = pictures.find(spriteName);
     if (it == pictures.end()) it = pictures.emplace(spriteName, Load(spriteName)).first;
     return it->second;
 }
 
-namespace {
-bool Opaque(const PngPixels& picture) {
-    for (const std::uint32_t pixel : picture.pixels) {
-        if ((pixel >> 24) != 0xFF) return false;
-    }
-    return true;
-}
-}  // namespace
-
 TextureCache::Picture TextureCache::Load(const std::string& spriteName) {
     const std::string path = (Resources::Root() / "Sprites" / (spriteName + ".png")).string();
-    Picture picture;
+    std::optional<PicturePrefetch::Decoded> early = ahead ? ahead->Take(spriteName) : std::nullopt;
+    const PngPixels* pixels = nullptr;
     std::string error;
-    // Decoded straight into the renderer's own pixel format: a picture is copied rather than
-    // converted at every draw, and its pixels are touched once on the way to the texture.
-    if (PngCodec::Read(path, decoded, error)) {
-        picture.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                            decoded.width, decoded.height);
-        if (picture.texture &&
-            SDL_UpdateTexture(picture.texture, nullptr, decoded.pixels.data(), decoded.width * 4) != 0) {
-            SDL_DestroyTexture(picture.texture);
-            picture.texture = nullptr;
-        }
-        if (!picture.texture) error = SDL_GetError();
-        picture.width = decoded.width;
-        picture.height = decoded.height;
-        picture.opaque = Opaque(decoded);
+    bool opaque = false;
+    if (early) {
+        if (early->error.empty()) pixels = &early->pixels;
+        error = early->error;
+        opaque = early->opaque;
+    } else if (PngCodec::Read(path, decoded, error)) {
+        pixels = &decoded;
+        opaque = PngCodec::Opaque(decoded);
     }
-    if (picture.texture) {
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-        return picture;
-    }
+    Picture picture;
+    if (pixels) picture = Upload(*pixels, opaque, error);
+    if (picture.texture) return picture;
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
         Debug::LogError("picture: missing " + path + "; drawing a placeholder");
@@ -61,6 +49,29 @@ TextureCache::Picture TextureCache::Load(const std::string& spriteName) {
         Debug::LogError("picture: cannot read " + path + " (" + error + "); drawing a placeholder");
     }
     picture = {Checker(), 8, 8, true, true};
+    return picture;
+}
+
+// Decoded straight into the renderer's own pixel format: a picture is copied rather than
+// converted at every draw, and its pixels are touched once on the way to the texture.
+TextureCache::Picture TextureCache::Upload(const PngPixels& pixels, bool opaque, std::string& error) {
+    Picture picture;
+    picture.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                        pixels.width, pixels.height);
+    if (picture.texture &&
+        SDL_UpdateTexture(picture.texture, nullptr, pixels.pixels.data(), pixels.width * 4) != 0) {
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+    }
+    if (!picture.texture) {
+        error = SDL_GetError();
+        return picture;
+    }
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    picture.width = pixels.width;
+    picture.height = pixels.height;
+    picture.opaque = opaque;
     return picture;
 }
 

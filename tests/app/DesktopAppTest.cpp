@@ -125,6 +125,15 @@ TEST_F(DesktopAppTest, AWindowThatCannotBeOpenedIsExitOneWithAMessage) {
     EXPECT_EQ(said.rfind("pocket-duels: cannot open a window: ", 0), 0u) << said;
 }
 
+// The first frame does not wait for the devices to be looked for; they are, right after it.
+TEST_F(DesktopAppTest, ControllersAreLookedForOnceTheFirstFrameIsShown) {
+    DesktopApp app(options, Hidden());
+    ASSERT_EQ(app.Start(), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    app.Frame(0.02f);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+}
+
 TEST_F(DesktopAppTest, EscapeEndsTheRunAfterItsFrame) {
     options.scriptPath = WriteScript("0.1 key Escape down\n");
     DesktopApp app(options, Hidden());
