@@ -8,7 +8,6 @@
 namespace {
 // Pictures are kept at size only up to this many texture pixels a side; nearer ones are scaled.
 constexpr int kLargestCopy = 2048;
-constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 

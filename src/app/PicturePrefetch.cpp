@@ -4,14 +4,13 @@
 #include <system_error>
 
 namespace {
-// Enough to decode a screen's pictures in the time the window takes to open, without crowding
-// the processors the program itself and the window system need meanwhile.
-constexpr unsigned kMostWorkers = 4;
-
 unsigned Workers() {
 #ifdef __EMSCRIPTEN__
     return 0;  // the page runs on one thread: pictures are decoded when taken
 #else
+    // Enough to decode a screen's pictures in the time the window takes to open, without crowding
+    // the processors the program itself and the window system need meanwhile.
+    constexpr unsigned kMostWorkers = 4;
     return std::min(kMostWorkers, std::max(1u, std::thread::hardware_concurrency()));
 #endif
 }
