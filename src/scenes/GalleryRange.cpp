@@ -134,15 +134,18 @@ GameObject& BuildCase(World& world) {
     GameObject& spent = world.CreateGameObject("Case");
     spent.layer = gunLayer;
     spent.AddComponent<MeshRenderer>().mesh = Mesh::Cylinder(0.012f, 0.05f, 8, brass);
-    auto& box = spent.AddComponent<BoxCollider>();
-    box.size = {0.024f, 0.05f, 0.024f};
-    box.friction = caseFriction;
-    box.rollingFriction = caseRollingFriction;
+    // The body before its collider: a collider that takes part before its body does goes into the
+    // world as a static of its own first and is moved onto the body when that comes, which doubled
+    // the cost of every case the gun throws.
     auto& body = spent.AddComponent<Rigidbody>();
     body.mass = caseMass;
     body.sleepVelocity = caseSleepVelocity;
     body.sleepAngularVelocity = caseSleepAngularVelocity;
     body.sleepTime = caseSleepTime;
+    auto& box = spent.AddComponent<BoxCollider>();
+    box.size = {0.024f, 0.05f, 0.024f};
+    box.friction = caseFriction;
+    box.rollingFriction = caseRollingFriction;
     auto& clink = spent.AddComponent<AudioSource>();
     auto& behaviour = spent.AddComponent<shell>();
     behaviour.waitTime = caseLifetime;

@@ -7,6 +7,7 @@
 
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
+#include "platform/physics/GameConstraintSolver.h"
 #include "platform/physics/GameDynamicsWorld.h"
 #include "platform/physics/PhysicsMath.h"
 
@@ -145,7 +146,7 @@ PhysicsWorld::PhysicsWorld()
       configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
-      solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver(std::make_unique<GameConstraintSolver>()),
       dynamics(std::make_unique<GameDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                    configuration.get())) {
     dynamics->setGravity(ToBt(Physics::gravity()));
@@ -154,9 +155,11 @@ PhysicsWorld::PhysicsWorld()
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(layerFilter.get());
     gDeactivationTime = kTimeToSleep;
     dynamics->getSolverInfo().m_numIterations = kSolverIterations;
-    // New pairs found once per step over the trees of all that moved, not one tree query for each
-    // mover as it moves: the step makes its pairs before it uses them either way.
-    broadphase->m_deferedcollide = true;
+    // Pairs are found as a box leaves its room in the tree, by one look into each tree for that
+    // box. Left to the step, Bullet walks the whole tree of moving boxes against both trees in
+    // every step and meets again every pair it knows (and every pair the layers keep apart),
+    // although a moving body leaves its room only every few steps.
+    broadphase->m_deferedcollide = false;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -317,10 +320,12 @@ std::uint64_t PhysicsWorld::DropEntry(Collider& collider, ColliderEntry& entry) 
         btRigidBody& body = *entry.body->body;
         entry.body->compound->removeChildShape(entry.shape.get());
         ChooseShape(*entry.body);
-        // The pair's child algorithms refer to the shapes by index: let them be made afresh.
-        broadphase->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), dispatcher.get());
         RefreshMass(*entry.body);
-        dynamics->updateSingleAabb(&body);
+        if (body.getBroadphaseHandle()) {  // else the body itself is leaving
+            // The pair's child algorithms refer to the shapes by index: let them be made afresh.
+            broadphase->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), dispatcher.get());
+            dynamics->updateSingleAabb(&body);
+        }
     }
     if (entry.body) {
         std::erase(entry.body->children, &entry);
@@ -377,12 +382,14 @@ void PhysicsWorld::Rehome(Rigidbody& rigidbody) {
 void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     auto* body = static_cast<BodyEntry*>(rigidbody.physicsHandle.get());
     if (!body) return;
+    // Out of Bullet first: its children then leave a body no longer in the world, with no bounds
+    // or pairs to bring up to date after each.
+    dynamics->removeRigidBody(body->body.get());
     std::vector<std::pair<Collider*, std::uint64_t>> moved;
     for (ColliderEntry* child : body->children) moved.emplace_back(child->collider, 0);
     for (auto& [collider, serial] : moved) {
         serial = DropEntry(*collider, *static_cast<ColliderEntry*>(collider->physicsHandle.get()));
     }
-    dynamics->removeRigidBody(body->body.get());
     rigidbody.physicsHandle.Set(nullptr);
     const std::size_t index = body->index;
     if (index + 1 != bodies.size()) {
